@@ -1,0 +1,43 @@
+// Durable flush of a store holding the game's ten saved records.
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <random>
+
+#include "engine/services/preference_store.h"
+#include "figures.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void BM_StoreFlush(benchmark::State& state) {
+    fs::path dir = fs::temp_directory_path() / fmt::format("dentist-bench-{}", std::random_device{}());
+    engine::PreferenceStore store;
+    if (!store.Open(dir)) {
+        state.SkipWithError("cannot open the save directory");
+        return;
+    }
+    const char* keys[] = {"AppInfo", "level", "playedGamesCount", "Money", "isFirstStart",
+                          "moneyAmountReceived", "Settings", "gdpr", "charactersReceptionPositions", "appRated"};
+    for (const char* key : keys)
+        store.SetString(key, R"({"m_Version":"0.1.0","m_Value":{"isSoundEnable":true,"isVibrationEnable":true,)"
+                             R"("effectVolumeCoefficient":1.0,"ambientVolumeCoefficient":0.75}})");
+    int counter = 0;
+    for (auto _ : state) {
+        // A changed record makes every flush a real write.
+        store.SetString("level", fmt::format(R"({{"m_Version":"0.1.0","m_Value":{}}})", ++counter));
+        if (!store.Flush()) {
+            state.SkipWithError("flush failed");
+            break;
+        }
+    }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+BENCHMARK(BM_StoreFlush)->Unit(benchmark::kMillisecond);
+
+BENCH_FIGURE("store_flush_ms", [](const bench::Results& r) { return bench::Millis(r, "BM_StoreFlush"); });
+
+}  // namespace

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project needs, when missing.
+set -euo pipefail
+PACKAGES=(g++ clang cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev nlohmann-json3-dev
+  libfmt-dev libstb-dev libgtest-dev libgmock-dev googletest libbenchmark-dev librsvg2-bin
+  fonts-dejavu-core xvfb xauth)
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  SUDO=""
+  [[ $(id -u) -ne 0 ]] && SUDO="sudo"
+  echo "installing: ${missing[*]}"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}" >/dev/null
+fi

@@ -1,0 +1,95 @@
+#include "app/application.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/command_line.h"
+#include "app/data_validator.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/project.h"
+#include "engine/core/resources.h"
+#include "engine/core/scene_loader.h"
+#include "engine/services/preference_store.h"
+#include "engine/services/save_path.h"
+
+namespace app {
+namespace {
+
+constexpr double kHeadlessStep = 1.0 / 60.0;
+
+std::string ResolveSaveDir(const Options& options) {
+    if (!options.saveDir.empty()) return options.saveDir;
+    return engine::DefaultSaveDirectory("TinyTeethStudio", "dentist");
+}
+
+}  // namespace
+
+int Run(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto parsed = ParseCommandLine(args, error);
+    if (!parsed) {
+        std::fprintf(stderr, "dentist: %s\n", error.c_str());
+        return 2;
+    }
+    const Options& options = *parsed;
+    if (options.help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+
+    std::filesystem::path dataRoot = options.dataDir.empty() ? std::filesystem::path(DENTIST_DATA_DIR)
+                                                             : std::filesystem::path(options.dataDir);
+    engine::Resources::SetRoots(dataRoot, DENTIST_ART_DIR);
+    if (options.validateData) {
+        std::size_t problems = ValidateData(dataRoot);
+        std::fprintf(stderr, "%zu problem(s) in %s\n", problems, dataRoot.string().c_str());
+        return problems == 0 ? 0 : 1;
+    }
+
+    engine::ProjectSettings& project = engine::ProjectSettings::Current();
+    if (!project.Load(dataRoot.string())) {
+        std::fprintf(stderr, "dentist: cannot read %s/project.json\n", dataRoot.string().c_str());
+        return 1;
+    }
+    if (options.version) {
+        std::printf("dentist %s\n", project.version.c_str());
+        return 0;
+    }
+    if (project.buildScenes.empty()) {
+        std::fprintf(stderr, "dentist: project.json lists no build scenes\n");
+        return 1;
+    }
+
+    std::string saveDir = ResolveSaveDir(options);
+    engine::PreferenceStore store;
+    if (saveDir.empty() || !store.Open(saveDir)) {
+        std::fprintf(stderr, "dentist: cannot use the save folder '%s' (try --save-dir DIR)\n", saveDir.c_str());
+        return 1;
+    }
+    engine::PreferenceStore::SetCurrent(&store);
+
+    int status = 0;
+    {
+        engine::Engine engine(/*realtimeIsVirtual=*/options.headless);
+        engine.scenes().SetLoader(engine::SceneLoader::LoadScene);
+        engine.scenes().SetBuildList(project.buildScenes);
+        engine.AddSystem(engine::EnginePhase::EndOfFrame, [&store] {
+            if (store.IsDirty()) store.Flush();
+        });
+        if (!engine.scenes().LoadScene(0)) status = 1;
+
+        std::uint64_t maxFrames = options.frames ? static_cast<std::uint64_t>(*options.frames) : UINT64_MAX;
+        while (status == 0 && engine.isRunning() && engine.time().frameCount < maxFrames &&
+               !(options.seconds && engine.time().time + 1e-9 >= *options.seconds)) {
+            engine.Step(kHeadlessStep);
+        }
+    }
+    // Hooks that ran while the engine shut down may have saved.
+    if (store.IsDirty() && !store.Flush()) status = 1;
+    engine::PreferenceStore::SetCurrent(nullptr);
+    return status;
+}
+
+}  // namespace app

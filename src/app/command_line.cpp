@@ -1,0 +1,77 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace app {
+namespace {
+
+bool ParseInt(const std::string& s, int& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+bool ParseDouble(const std::string& s, double& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stod(s, &used);
+        return used == s.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+struct Flag {
+    bool takesValue;
+    std::function<bool(Options&, const std::string&)> apply;  // false: bad value
+    const char* help;
+};
+
+const std::map<std::string, Flag>& Flags() {
+    static const std::map<std::string, Flag> flags = {
+        {"--headless", {false, [](Options& o, const std::string&) { return o.headless = true; }, "run without a window or audio device"}},
+        {"--frames", {true, [](Options& o, const std::string& v) { int n; if (!ParseInt(v, n) || n < 0) return false; o.frames = n; return true; }, "N: run N frames, then exit"}},
+        {"--seconds", {true, [](Options& o, const std::string& v) { double s; if (!ParseDouble(v, s) || s < 0) return false; o.seconds = s; return true; }, "S: run S seconds of game time, then exit"}},
+        {"--data", {true, [](Options& o, const std::string& v) { o.dataDir = v; return !v.empty(); }, "DIR: the game's data folder"}},
+        {"--save-dir", {true, [](Options& o, const std::string& v) { o.saveDir = v; return !v.empty(); }, "DIR: where progress is saved"}},
+        {"--validate-data", {false, [](Options& o, const std::string&) { return o.validateData = true; }, "check every data file and list the problems"}},
+        {"--version", {false, [](Options& o, const std::string&) { return o.version = true; }, "print the version"}},
+        {"--help", {false, [](Options& o, const std::string&) { return o.help = true; }, "print this help"}},
+    };
+    return flags;
+}
+
+}  // namespace
+
+std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+    Options options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        auto it = Flags().find(args[i]);
+        if (it == Flags().end()) {
+            error = "unknown option " + args[i] + " (see --help)";
+            return std::nullopt;
+        }
+        std::string value;
+        if (it->second.takesValue) {
+            if (i + 1 >= args.size()) {
+                error = args[i] + " needs a value";
+                return std::nullopt;
+            }
+            value = args[++i];
+        }
+        if (!it->second.apply(options, value)) {
+            error = "bad value for " + args[i - (it->second.takesValue ? 1 : 0)] + ": " + value;
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+std::string UsageText() {
+    std::string text = "usage: dentist [options]\n";
+    for (auto& [name, flag] : Flags()) text += "  " + name + "  " + flag.help + "\n";
+    return text;
+}
+
+}  // namespace app

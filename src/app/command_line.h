@@ -1,0 +1,24 @@
+#pragma once
+// The program's command line.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::optional<int> frames;
+    std::optional<double> seconds;
+    std::string dataDir;   // empty: the build's data folder
+    std::string saveDir;   // empty: the platform's per-user preference folder
+    bool validateData = false;
+    bool version = false;
+    bool help = false;
+};
+
+// Parses argv; on a bad command line returns nothing and sets `error` to a one-line reason.
+std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+std::string UsageText();
+
+}  // namespace app

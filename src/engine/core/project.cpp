@@ -1,0 +1,44 @@
+#include "engine/core/project.h"
+
+#include "engine/core/resources.h"
+
+namespace engine {
+namespace {
+class ProjectReadContext : public ReadContext {
+public:
+    Object* Lookup(const Json&, std::string& error) override {
+        error = "references are not allowed in project.json";
+        return nullptr;
+    }
+};
+}  // namespace
+
+bool ProjectSettings::Load(const std::string& dataRoot) {
+    std::string file = dataRoot + "/project.json";
+    std::string error;
+    auto j = Resources::ReadJson(file, error);
+    if (!j) {
+        Log::Error("{}", error);
+        return false;
+    }
+    ProjectReadContext ctx;
+    ctx.location.file = file;
+    ProjectSettings loaded;
+    RecordType<ProjectSettings>().Read(&loaded, *j, ctx);
+    if (ctx.ErrorCount() > 0) return false;
+    *this = std::move(loaded);
+    return true;
+}
+
+int ProjectSettings::SortingLayerIndex(const std::string& name) const {
+    for (std::size_t i = 0; i < sortingLayers.size(); ++i)
+        if (sortingLayers[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+ProjectSettings& ProjectSettings::Current() {
+    static ProjectSettings settings;
+    return settings;
+}
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#pragma once
+// Resources: assets loaded by path below the data root, cached after the first load.
+// A path is relative ("Characters/Bear"), uses '/', and may not leave its root.
+//   config assets   data/config/<path>.json      Resources::Load<Record>(path)
+//   templates       data/templates/<path>.json   Resources::Load<Template>(path)
+// Other asset kinds (sprites, clips, animations) plug in by specialising AssetTraits.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+
+#include "engine/core/log.h"
+#include "engine/core/reflection.h"
+
+namespace engine {
+
+// An object template: a stored object tree, instantiated by the scene loader.
+struct Template {
+    std::string file;
+    Json object;
+};
+
+// How an asset type is found and loaded. Default: a config record read from data/config.
+template <typename T>
+struct AssetTraits {
+    static constexpr const char* folder = "config";
+    static constexpr const char* extension = ".json";
+    static std::shared_ptr<T> Load(const std::filesystem::path& file, std::string& error);
+};
+
+class Resources {
+public:
+    static void SetRoots(std::filesystem::path dataRoot, std::filesystem::path artRoot);
+    static const std::filesystem::path& dataRoot();
+    static const std::filesystem::path& artRoot();
+
+    // The file for a resource path below root/folder, or nothing when the path is not acceptable.
+    static std::optional<std::filesystem::path> Resolve(std::string_view folder, std::string_view path,
+                                                        std::string_view extension);
+    static bool IsSafePath(std::string_view path);
+    // Reads and parses a JSON file; nothing (with an error text) when missing or malformed.
+    static std::optional<Json> ReadJson(const std::filesystem::path& file, std::string& error);
+
+    // Loads (or returns the cached) asset; null with one error line when missing or malformed.
+    template <typename T>
+    static std::shared_ptr<T> Load(std::string_view path) {
+        auto key = std::make_pair(std::type_index(typeid(T)), std::string(path));
+        auto& cache = Cache();
+        if (auto it = cache.find(key); it != cache.end()) return std::static_pointer_cast<T>(it->second);
+        auto file = Resolve(AssetTraits<T>::folder, path, AssetTraits<T>::extension);
+        std::string error;
+        std::shared_ptr<T> asset;
+        if (!file) error = "invalid resource path";
+        else asset = AssetTraits<T>::Load(*file, error);
+        if (!asset) {
+            Log::Error("Resource '{}' ({}): {}", path, AssetTraits<T>::folder, error);
+            return nullptr;
+        }
+        cache[key] = asset;
+        Paths()[asset.get()] = std::string(path);
+        return asset;
+    }
+    // The path an asset was loaded from (empty for assets made in memory).
+    static std::string PathOf(const void* asset);
+    static void ClearCache();
+
+private:
+    using Key = std::pair<std::type_index, std::string>;
+    static std::map<Key, std::shared_ptr<void>>& Cache();
+    static std::map<const void*, std::string>& Paths();
+};
+
+template <> struct AssetTraits<Template> {
+    static constexpr const char* folder = "templates";
+    static constexpr const char* extension = ".json";
+    static std::shared_ptr<Template> Load(const std::filesystem::path& file, std::string& error);
+};
+
+// Config records: read into a fresh record with the record's reflection.
+std::shared_ptr<void> LoadRecordFile(const std::filesystem::path& file, std::string& error,
+                                     const std::function<std::shared_ptr<void>(const Json&, ReadContext&)>& make);
+
+template <typename T>
+std::shared_ptr<T> AssetTraits<T>::Load(const std::filesystem::path& file, std::string& error) {
+    return std::static_pointer_cast<T>(LoadRecordFile(file, error, [](const Json& j, ReadContext& ctx) {
+        auto record = std::make_shared<T>();
+        RecordType<T>().Read(record.get(), j, ctx);
+        return std::shared_ptr<void>(record);
+    }));
+}
+
+// Asset fields in data are spelled as their resource path.
+template <typename T>
+struct Serializer<std::shared_ptr<T>> {
+    static void Read(std::shared_ptr<T>& v, const Json& j, ReadContext& ctx) {
+        v = nullptr;
+        if (j.is_null()) return;
+        if (!j.is_string()) {
+            ctx.Error("expected a resource path");
+            return;
+        }
+        v = Resources::Load<T>(j.get<std::string>());
+        if (!v) ctx.Error("missing resource " + j.get<std::string>());
+    }
+    static Json Write(const std::shared_ptr<T>& v, WriteContext&) {
+        if (!v) return nullptr;
+        std::string path = Resources::PathOf(v.get());
+        return path.empty() ? Json(nullptr) : Json(path);
+    }
+};
+
+}  // namespace engine

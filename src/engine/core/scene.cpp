@@ -1,0 +1,188 @@
+#include "engine/core/scene.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+
+namespace engine {
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    std::vector<GameObject*> out;
+    for (auto& r : roots_) out.push_back(r.get());
+    return out;
+}
+
+void Scene::AddRoot(std::unique_ptr<GameObject> object, int index) {
+    object->parent_ = nullptr;
+    object->scene_ = this;
+    if (index < 0 || index >= static_cast<int>(roots_.size())) roots_.push_back(std::move(object));
+    else roots_.insert(roots_.begin() + index, std::move(object));
+}
+
+std::unique_ptr<GameObject> Scene::RemoveRoot(GameObject* object) {
+    auto it = std::find_if(roots_.begin(), roots_.end(), [object](auto& p) { return p.get() == object; });
+    if (it == roots_.end()) return nullptr;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    roots_.erase(it);
+    return owned;
+}
+
+SceneManager::SceneManager() : dontDestroy_(std::make_unique<Scene>()) {
+    dontDestroy_->name_ = "DontDestroyOnLoad";
+    dontDestroy_->loaded_ = true;
+}
+
+SceneManager::~SceneManager() = default;
+
+int SceneManager::BuildIndexOf(std::string_view name) const {
+    for (std::size_t i = 0; i < buildList_.size(); ++i)
+        if (buildList_[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+Scene* SceneManager::Load(std::string_view name, int buildIndex, LoadSceneMode mode) {
+    if (mode == LoadSceneMode::Single) {
+        while (!scenes_.empty()) UnloadScene(scenes_.back().get());
+    }
+    auto scene = std::make_unique<Scene>();
+    scene->name_ = std::string(name);
+    scene->buildIndex_ = buildIndex;
+    Scene* raw = scene.get();
+    scenes_.push_back(std::move(scene));
+    if (!active_) active_ = raw;
+    if (!loader_ || !loader_(*raw, name)) {
+        Log::Error("Scene '{}' could not be loaded", name);
+        scenes_.pop_back();
+        if (active_ == raw) active_ = scenes_.empty() ? nullptr : scenes_.front().get();
+        return nullptr;
+    }
+    raw->loaded_ = true;
+    sceneLoaded.Raise(raw);
+    return raw;
+}
+
+Scene* SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
+    int index = BuildIndexOf(name);
+    if (index < 0) {
+        Log::Error("Scene '{}' couldn't be loaded because it is not in the build list", name);
+        return nullptr;
+    }
+    return Load(name, index, mode);
+}
+
+Scene* SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
+        Log::Error("Scene with build index {} couldn't be loaded: the build list has {} scenes", buildIndex,
+                   buildList_.size());
+        return nullptr;
+    }
+    return Load(buildList_[buildIndex], buildIndex, mode);
+}
+
+Scene* SceneManager::LoadUnlistedScene(std::string_view name, LoadSceneMode mode) {
+    return Load(name, BuildIndexOf(name), mode);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+    auto op = std::make_shared<AsyncOperation>();
+    pending_.push_back({op, std::string(name), BuildIndexOf(name), mode, false, nullptr});
+    return op;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
+    auto op = std::make_shared<AsyncOperation>();
+    std::string name = (buildIndex >= 0 && buildIndex < static_cast<int>(buildList_.size())) ? buildList_[buildIndex] : "";
+    pending_.push_back({op, name, buildIndex, mode, false, nullptr});
+    return op;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(int buildIndex) {
+    return UnloadSceneAsync(GetSceneByBuildIndex(buildIndex));
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene* scene) {
+    auto op = std::make_shared<AsyncOperation>();
+    pending_.push_back({op, scene ? scene->name() : "", scene ? scene->buildIndex() : -1, LoadSceneMode::Additive,
+                        true, scene});
+    return op;
+}
+
+void SceneManager::ProcessPending() {
+    auto pending = std::move(pending_);
+    pending_.clear();
+    for (auto& p : pending) {
+        if (p.unload) {
+            bool known = std::any_of(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == p.target; });
+            p.op->succeeded = known && UnloadScene(p.target);
+            if (!p.op->succeeded) Log::Error("Unloading scene '{}' failed: it is not loaded", p.name);
+        } else {
+            p.op->scene = p.buildIndex >= 0 ? LoadScene(p.buildIndex, p.mode) : LoadScene(p.name, p.mode);
+            p.op->succeeded = p.op->scene != nullptr;
+        }
+        p.op->progress = 1;
+        p.op->isDone = true;
+    }
+}
+
+bool SceneManager::UnloadScene(Scene* scene) {
+    auto it = std::find_if(scenes_.begin(), scenes_.end(), [scene](auto& s) { return s.get() == scene; });
+    if (it == scenes_.end()) return false;
+    // Deactivate and dispose everything in it now; the objects die with the scene.
+    for (GameObject* root : scene->GetRootGameObjects()) Engine::Current()->Destroy(root);
+    Engine::Current()->FlushDestroyed();
+    std::unique_ptr<Scene> owned = std::move(*it);
+    scenes_.erase(it);
+    owned->loaded_ = false;
+    if (active_ == scene) active_ = scenes_.empty() ? nullptr : scenes_.front().get();
+    sceneUnloaded.Raise(scene);
+    return true;
+}
+
+void SceneManager::UnloadAll() {
+    while (!scenes_.empty()) UnloadScene(scenes_.back().get());
+    for (GameObject* root : dontDestroy_->GetRootGameObjects()) Engine::Current()->Destroy(root);
+    Engine::Current()->FlushDestroyed();
+}
+
+bool SceneManager::SetActiveScene(Scene* scene) {
+    if (!scene || !scene->isLoaded() || scene == dontDestroy_.get()) return false;
+    active_ = scene;
+    return true;
+}
+
+Scene* SceneManager::GetSceneAt(int index) const {
+    return (index >= 0 && index < sceneCount()) ? scenes_[index].get() : nullptr;
+}
+
+Scene* SceneManager::GetSceneByName(std::string_view name) const {
+    for (auto& s : scenes_)
+        if (s->name() == name) return s.get();
+    return nullptr;
+}
+
+Scene* SceneManager::GetSceneByBuildIndex(int buildIndex) const {
+    for (auto& s : scenes_)
+        if (s->buildIndex() == buildIndex) return s.get();
+    return nullptr;
+}
+
+std::vector<Scene*> SceneManager::AllScenes() const {
+    std::vector<Scene*> out;
+    for (auto& s : scenes_) out.push_back(s.get());
+    out.push_back(dontDestroy_.get());
+    return out;
+}
+
+void SceneManager::DontDestroyOnLoad(GameObject* object) {
+    Transform* root = object->transform()->root();
+    GameObject* r = root->gameObject();
+    if (r->scene() == dontDestroy_.get()) return;
+    std::unique_ptr<GameObject> owned = r->Detach();
+    if (!owned) return;
+    r->SetSceneRecursive(dontDestroy_.get());
+    dontDestroy_->AddRoot(std::move(owned));
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// SceneEvent<Args...>: an event whose listeners are stored in scene data (target object, component
+// type, method name, optional constant argument) plus listeners added at run time. A destroyed
+// target is skipped. A stored listener without a constant receives the event's first argument.
+#include <optional>
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+
+namespace engine {
+
+struct StoredListener {
+    Ref<Object> target;
+    std::string type;    // component type on the target object; empty: the target itself
+    std::string method;
+    std::optional<Variant> argument;
+};
+
+// Calls one stored listener; false when its target is gone or lacks the method.
+bool InvokeStoredListener(const StoredListener& listener, const Variant& dynamicArgument);
+
+template <typename... Args>
+class SceneEvent {
+public:
+    using Handler = typename Event<Args...>::Handler;
+
+    EventToken AddListener(Handler h) { return runtime_.Subscribe(std::move(h)); }
+    void RemoveListener(EventToken token) { runtime_.Unsubscribe(token); }
+    // Removes the run-time listeners; the stored ones stay, as they belong to the scene.
+    void RemoveAllListeners() { runtime_.Clear(); }
+    std::size_t StoredCount() const { return stored_.size(); }
+    std::vector<StoredListener>& stored() { return stored_; }
+    const std::vector<StoredListener>& stored() const { return stored_; }
+
+    void Invoke(Args... args) const {
+        Variant dynamic;
+        if constexpr (sizeof...(Args) > 0) dynamic = FirstAsVariant(args...);
+        auto stored = stored_;
+        for (const StoredListener& l : stored) InvokeStoredListener(l, dynamic);
+        runtime_.Raise(args...);
+    }
+
+private:
+    template <typename First, typename... Rest>
+    static Variant FirstAsVariant(const First& first, const Rest&...) { return ToVariant(first); }
+    std::vector<StoredListener> stored_;
+    Event<Args...> runtime_;
+};
+
+namespace detail {
+void ReadStoredListeners(std::vector<StoredListener>& out, const Json& j, ReadContext& ctx);
+Json WriteStoredListeners(const std::vector<StoredListener>& in, WriteContext& ctx);
+}  // namespace detail
+
+// Data: [{"target": 12, "type": "PanelManager", "method": "ShowSettingsPanel", "argument": 1}, ...]
+template <typename... Args>
+struct Serializer<SceneEvent<Args...>> {
+    static void Read(SceneEvent<Args...>& v, const Json& j, ReadContext& ctx) {
+        detail::ReadStoredListeners(v.stored(), j, ctx);
+    }
+    static Json Write(const SceneEvent<Args...>& v, WriteContext& ctx) {
+        return detail::WriteStoredListeners(v.stored(), ctx);
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// Builds objects from JSON data (scenes, templates) and copies live objects (Instantiate).
+//
+// Scene file:    {"objects": [ENTRY, ...]}         Template file: {"object": ENTRY}
+// ENTRY:  {"id": 1, "name": "Camera", "active": true, "tag": "MainCamera", "layer": 0,
+//          "transform": {"type": "RectTransform"?, "position": [0, 0, -10], ...},
+//          "components": [{"id": 2, "type": "Camera", "enabled": true, "fields": {...}}],
+//          "children": [ENTRY, ...]}
+//    or    {"id": 7, "template": "Patients/Bear", "name"?, "active"?, "transform"?,
+//           "overrides": {"<id inside the template>": {fields...}}}
+// A reference field holds an id of this file (an object or a component), an id path into a
+// template instance ([7, 3]), or null. Ids are local to their file and never renumbered.
+//
+// Every object and component is built (fields set, references resolved) before any hook runs.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/resources.h"
+#include "engine/core/scene.h"
+
+namespace engine {
+
+class Transform;
+
+class SceneLoader {
+public:
+    // Builds a scene from data/scenes/<name>.json into `scene` and runs its hooks.
+    static bool LoadScene(Scene& scene, std::string_view name);
+    // Builds entries under `parent` (or as roots of `scene`) and runs their hooks; returns the roots.
+    static std::vector<GameObject*> Build(const Json& entries, const std::string& file, Scene* scene,
+                                          Transform* parent, std::size_t* errorCount = nullptr);
+    // Checks a scene or template file without keeping anything; returns the problems found.
+    static std::size_t Validate(const std::filesystem::path& file, bool isTemplate);
+
+private:
+    friend struct BuildPass;
+    static std::vector<GameObject*> BuildImpl(const Json& entries, const std::string& file, Scene* scene,
+                                              Transform* parent, bool runHooks, std::size_t* errorCount);
+    static GameObject* NewObject(const std::string& name, const TypeInfo* transformType, GameObject* parent,
+                                 Scene* scene);
+    static void AddBuiltComponent(GameObject* object, std::unique_ptr<Component> component);
+    static void SetActiveFlag(GameObject* object, bool active) { object->activeSelf_ = active; }
+    static void RunHooks(GameObject* object);
+};
+
+// Copies of templates and live objects. References inside the copied tree point into the copy;
+// references outside it stay. Hooks run at once when the copy is active.
+GameObject* Instantiate(const Template& original, Transform* parent = nullptr, bool worldPositionStays = false);
+GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr, bool worldPositionStays = false);
+GameObject* Instantiate(std::string_view templatePath, Transform* parent = nullptr, bool worldPositionStays = false);
+// Places a copy at a world position and rotation.
+GameObject* Instantiate(const Template& original, Vec3 position, Quat rotation, Transform* parent = nullptr);
+
+}  // namespace engine

@@ -1,0 +1,236 @@
+#include "engine/services/preference_store.h"
+
+#include <fmt/format.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <ctime>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+#include "engine/core/log.h"
+#include "engine/services/atomic_file.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::json;
+
+PreferenceStore* g_current = nullptr;
+
+struct EntryWriter {
+    Json operator()(const std::string& s) const { return {{"type", "string"}, {"value", s}}; }
+    Json operator()(int i) const { return {{"type", "int"}, {"value", i}}; }
+    // Written as the exact double of the float, so it reads back bit for bit.
+    Json operator()(float f) const { return {{"type", "float"}, {"value", static_cast<double>(f)}}; }
+};
+
+std::optional<int> ReadInt(const Json& value) {
+    if (value.is_number_unsigned()) {
+        std::uint64_t u = value.get<std::uint64_t>();
+        if (u <= INT_MAX) return static_cast<int>(u);
+    } else if (value.is_number_integer()) {
+        std::int64_t i = value.get<std::int64_t>();
+        if (i >= INT_MIN && i <= INT_MAX) return static_cast<int>(i);
+    }
+    return std::nullopt;
+}
+
+std::optional<float> ReadFloat(const Json& value) {
+    if (value.is_number_unsigned()) return static_cast<float>(value.get<std::uint64_t>());
+    if (value.is_number_integer()) return static_cast<float>(value.get<std::int64_t>());
+    if (value.is_number_float()) {
+        double d = value.get<double>();
+        if (std::isfinite(d) && std::fabs(d) <= FLT_MAX) return static_cast<float>(d);
+    }
+    return std::nullopt;
+}
+
+std::optional<PreferenceStore::Value> ReadValue(std::string_view type, const Json& value) {
+    if (type == "string" && value.is_string()) return value.get<std::string>();
+    if (type == "int") return ReadInt(value);
+    if (type == "float") return ReadFloat(value);
+    return std::nullopt;
+}
+
+std::optional<PreferenceStore::Value> ReadEntry(const Json& entry, std::string* error) {
+    auto type = entry.find("type");
+    auto value = entry.find("value");
+    if (!entry.is_object() || type == entry.end() || !type->is_string() || value == entry.end()) {
+        *error = "expected an object with \"type\" and \"value\"";
+        return std::nullopt;
+    }
+    const std::string& name = type->get_ref<const std::string&>();
+    if (name != "string" && name != "int" && name != "float") {
+        *error = fmt::format("unknown type \"{}\"", name);
+        return std::nullopt;
+    }
+    std::optional<PreferenceStore::Value> result = ReadValue(name, *value);
+    if (!result) *error = fmt::format("\"value\" is not a valid {}", name);
+    return result;
+}
+
+// "prefs.json.corrupt-<UTC time>", with a counter if that name is taken.
+std::filesystem::path AsideName(const std::filesystem::path& file) {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    std::string base = file.string() + ".corrupt-" + stamp;
+    std::filesystem::path aside = base;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n)
+        aside = base + "-" + std::to_string(n);
+    return aside;
+}
+
+// Renames an unusable store file out of the way, keeping it for inspection.
+bool MoveAside(const std::filesystem::path& file, const std::string& reason) {
+    std::filesystem::path aside = AsideName(file);
+    std::error_code ec;
+    std::filesystem::rename(file, aside, ec);
+    if (ec) {
+        Log::Error("PreferenceStore: {} is unusable ({}) and cannot be moved to {}: {}", file.string(), reason,
+                   aside.string(), ec.message());
+        return false;
+    }
+    Log::Warning("PreferenceStore: {} is unusable ({}); moved it to {} and starting from defaults", file.string(),
+                 reason, aside.string());
+    return true;
+}
+
+}  // namespace
+
+bool PreferenceStore::Open(const std::filesystem::path& saveDir) {
+    file_.clear();
+    entries_.clear();
+    dirty_ = false;
+    std::error_code ec;
+    std::filesystem::create_directories(saveDir, ec);
+    if (ec || !std::filesystem::is_directory(saveDir, ec)) {
+        Log::Error("PreferenceStore: cannot use save directory {}: {}", saveDir.string(),
+                   ec ? ec.message() : "not a directory");
+        return false;
+    }
+    std::filesystem::path file = saveDir / kFileName;
+    if (!std::filesystem::exists(file, ec) && !ec) {
+        file_ = file;
+        return true;
+    }
+    std::string error;
+    std::optional<std::string> text = ReadWholeFile(file, &error);
+    std::optional<Entries> entries = text ? Parse(*text, &error) : std::nullopt;
+    if (entries) {
+        entries_ = std::move(*entries);
+    } else {
+        if (!MoveAside(file, error)) return false;
+        dirty_ = true;  // so that the next flush writes a fresh file
+    }
+    file_ = file;
+    return true;
+}
+
+template <typename T> T PreferenceStore::Get(std::string_view key, T def) const {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return def;
+    const T* value = std::get_if<T>(&it->second);
+    return value ? *value : def;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view def) const {
+    return Get<std::string>(key, std::string(def));
+}
+int PreferenceStore::GetInt(std::string_view key, int def) const { return Get<int>(key, def); }
+float PreferenceStore::GetFloat(std::string_view key, float def) const { return Get<float>(key, def); }
+
+void PreferenceStore::Set(std::string_view key, Value value) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        entries_.emplace(std::string(key), std::move(value));
+        dirty_ = true;
+    } else if (it->second != value) {
+        it->second = std::move(value);
+        dirty_ = true;
+    }
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+void PreferenceStore::SetInt(std::string_view key, int value) { Set(key, value); }
+
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        Log::Error("PreferenceStore: cannot store {} under \"{}\"; kept the old value", value, key);
+        return;
+    }
+    Set(key, value);
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return;
+    entries_.erase(it);
+    dirty_ = true;
+}
+
+void PreferenceStore::DeleteAll() {
+    if (entries_.empty()) return;
+    entries_.clear();
+    dirty_ = true;
+}
+
+bool PreferenceStore::Flush() {
+    if (!dirty_) return true;
+    if (file_.empty()) {
+        Log::Error("PreferenceStore: no usable save directory; preferences not saved");
+        return false;
+    }
+    std::string error;
+    if (!WriteFileAtomically(file_, Serialize(entries_), &error)) {
+        Log::Error("PreferenceStore: cannot save {}: {}", file_.string(), error);
+        return false;
+    }
+    dirty_ = false;
+    return true;
+}
+
+std::optional<PreferenceStore::Entries> PreferenceStore::Parse(std::string_view text, std::string* error) {
+    Json root;
+    try {
+        root = Json::parse(text.begin(), text.end());
+    } catch (const Json::exception& e) {  // syntax errors and number overflow
+        *error = e.what();
+        return std::nullopt;
+    }
+    auto entries = root.find("entries");
+    if (!root.is_object() || entries == root.end() || !entries->is_object()) {
+        *error = "expected an object with an \"entries\" object";
+        return std::nullopt;
+    }
+    Entries result;
+    for (const auto& item : entries->items()) {
+        std::optional<Value> value = ReadEntry(item.value(), error);
+        if (!value) {
+            *error = fmt::format("entry \"{}\": {}", item.key(), *error);
+            return std::nullopt;
+        }
+        result.emplace(item.key(), std::move(*value));
+    }
+    return result;
+}
+
+std::string PreferenceStore::Serialize(const Entries& entries) {
+    Json object = Json::object();
+    for (const auto& [key, value] : entries) object[key] = std::visit(EntryWriter{}, value);
+    Json root = Json::object();
+    root["entries"] = std::move(object);
+    return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+PreferenceStore* PreferenceStore::Current() { return g_current; }
+void PreferenceStore::SetCurrent(PreferenceStore* store) { g_current = store; }
+
+}  // namespace engine

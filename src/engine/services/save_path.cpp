@@ -1,0 +1,15 @@
+#include "engine/services/save_path.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+std::string DefaultSaveDirectory(const std::string& organisation, const std::string& application) {
+    char* path = SDL_GetPrefPath(organisation.c_str(), application.c_str());
+    if (!path) return {};
+    std::string out = path;
+    SDL_free(path);
+    return out;
+}
+
+}  // namespace engine

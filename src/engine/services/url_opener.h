@@ -1,0 +1,32 @@
+#pragma once
+// Opens outside links with the desktop's opener, and escapes text for form-style query values.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class UrlOpener {
+public:
+    // Starts a program from an argument vector (args[0] is the program); true when it started.
+    using Launcher = std::function<bool(const std::vector<std::string>& args)>;
+
+    // Opens an https: or mailto: address by running {"xdg-open", url} without a shell. Anything
+    // else (other schemes, relative or empty text, control characters, a leading '-') is refused
+    // with a warning. Returns whether the opener was started.
+    static bool Open(const std::string& url);
+    // Whether Open would pass the address on.
+    static bool IsAllowed(std::string_view url);
+
+    // Replaces how the opener is started (tests capture the argument vector); an empty launcher
+    // restores the real one. Returns the previous launcher.
+    static Launcher SetLauncher(Launcher launcher);
+
+    // Form-style escaping of UTF-8 text, with the byte set of application/x-www-form-urlencoded
+    // (WHATWG URL standard): A-Z a-z 0-9 - _ . * stay, a blank becomes '+', every other byte
+    // (including '+' itself and each byte of a multi-byte character) becomes %XX, upper-case hex.
+    static std::string EscapeForm(std::string_view text);
+};
+
+}  // namespace engine

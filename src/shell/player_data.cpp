@@ -1,0 +1,70 @@
+#include "shell/player_data.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/project.h"
+
+namespace shell {
+
+DENTIST_REGISTER_COMPONENT(PlayerData)
+
+engine::Ref<PlayerData> PlayerData::s_instance;
+
+PlayerData* PlayerData::Instance() {
+    if (PlayerData* live = s_instance.Get()) return live;
+    if (PlayerData* found = engine::GameObject::FindObjectOfType<PlayerData>(true)) {
+        s_instance = found;
+        found->Setup();
+        return found;
+    }
+    engine::GameObject* holder = engine::GameObject::Create(fmt::format("[{0}]", "PlayerData"));
+    holder->AddComponent<PlayerData>();  // its OnCreate makes it the holder
+    return s_instance.Get();
+}
+
+void PlayerData::OnCreate() {
+    if (s_instance) return;
+    s_instance = this;
+    Setup();
+    SaveAll();
+}
+
+void PlayerData::Setup() {
+    level = std::make_unique<PlayerPrefsData<int>>("level", 1);
+    playedGamesCount = std::make_unique<PlayerPrefsData<int>>("playedGamesCount", 1);
+    money = std::make_unique<PlayerPrefsData<int>>("Money", 0);
+    appInfo = std::make_unique<PlayerPrefsData<AppInfo>>("AppInfo", AppInfo{engine::ProjectSettings::Current().version});
+    settings = std::make_unique<PlayerPrefsData<Settings>>("Settings", Settings{});
+    moneyAmountReceived = std::make_unique<PlayerPrefsData<int>>("moneyAmountReceived", 0);
+    gdprAccepted = std::make_unique<PlayerPrefsData<bool>>("gdpr", false);
+    isFirstStart = std::make_unique<PlayerPrefsData<bool>>("isFirstStart", true);
+    indexesOfPlacesCharactersReception =
+        std::make_unique<PlayerPrefsData<IndexesOfPlaces>>("charactersReceptionPositions", IndexesOfPlaces{});
+    appRated = std::make_unique<PlayerPrefsData<bool>>("appRated", false);
+}
+
+template <typename F>
+void PlayerData::ForEachRecord(F f) {
+    IPlayerPrefsData* records[] = {appInfo.get(),  level.get(),    playedGamesCount.get(), money.get(),
+                                   isFirstStart.get(), moneyAmountReceived.get(), settings.get(),
+                                   gdprAccepted.get(), indexesOfPlacesCharactersReception.get(), appRated.get()};
+    for (IPlayerPrefsData* r : records)
+        if (r) f(*r);
+}
+
+void PlayerData::SaveAll() {
+    ForEachRecord([](IPlayerPrefsData& r) { r.Save(); });
+}
+
+void PlayerData::ClearAll() {
+    ForEachRecord([](IPlayerPrefsData& r) { r.Dispose(); });
+}
+
+void PlayerData::ResetData() {
+    PlayerData* holder = Instance();
+    holder->ClearAll();
+    holder->Setup();
+    holder->SaveAll();
+}
+
+}  // namespace shell

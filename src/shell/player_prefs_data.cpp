@@ -1,0 +1,30 @@
+#include "shell/player_prefs_data.h"
+
+#include "engine/core/project.h"
+#include "engine/services/preference_store.h"
+
+namespace shell::prefs {
+
+std::string RunningVersion() { return engine::ProjectSettings::Current().version; }
+
+std::string ReadEntry(const std::string& key) {
+    engine::PreferenceStore* store = engine::PreferenceStore::Current();
+    return store ? store->GetString(key, "") : std::string();
+}
+
+void WriteEntry(const std::string& key, const std::string& text) {
+    if (engine::PreferenceStore* store = engine::PreferenceStore::Current()) store->SetString(key, text);
+    else engine::Log::Warning("No preference store: {} is not saved", key);
+}
+
+bool ParseDocument(const std::string& key, const std::string& text,
+                   const std::function<bool(const engine::Json&)>& read) {
+    engine::Json doc = engine::Json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("m_Value") || !read(doc["m_Value"])) {
+        engine::Log::Warning("Saved entry '{}' is not a valid document; using the default", key);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace shell::prefs

@@ -1,0 +1,216 @@
+// WAV files of every supported format load to the right samples at the mix rate; malformed ones
+// are refused with an error naming the file.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_format.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct WavSpec {
+    std::uint16_t format;  // 1 PCM, 3 float
+    std::uint16_t bits;
+    std::uint16_t channels;
+    std::uint32_t rate;
+    bool extensible = false;
+    bool oddChunkFirst = false;  // an odd-sized chunk (padded) before fmt and data
+};
+
+class Bytes {
+public:
+    Bytes& Tag(const char* t) { return Raw(t, 4); }
+    Bytes& U16(std::uint32_t v) { return Int(v, 2); }
+    Bytes& U32(std::uint32_t v) { return Int(v, 4); }
+    Bytes& Int(std::uint64_t v, int n) {
+        for (int i = 0; i < n; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+        return *this;
+    }
+    Bytes& Raw(const char* p, std::size_t n) {
+        b.insert(b.end(), p, p + n);
+        return *this;
+    }
+    Bytes& Chunk(const char* tag, const Bytes& body) {
+        Tag(tag).U32(static_cast<std::uint32_t>(body.b.size()));
+        b.insert(b.end(), body.b.begin(), body.b.end());
+        if (body.b.size() & 1) b.push_back(0);
+        return *this;
+    }
+    std::vector<std::uint8_t> b;
+};
+
+Bytes FmtChunk(const WavSpec& s) {
+    Bytes fmt;
+    std::uint16_t align = static_cast<std::uint16_t>(s.channels * s.bits / 8);
+    fmt.U16(s.extensible ? 0xFFFE : s.format).U16(s.channels).U32(s.rate).U32(s.rate * align).U16(align).U16(s.bits);
+    if (s.extensible) {
+        fmt.U16(22).U16(s.bits).U32(s.channels == 2 ? 3 : 4).U16(s.format);
+        fmt.Raw("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
+    }
+    return fmt;
+}
+
+Bytes DataChunk(const WavSpec& s, const std::vector<float>& samples) {
+    Bytes data;
+    for (float v : samples) {
+        switch (s.format == 3 ? 0 : s.bits) {
+        case 0: data.U32(std::bit_cast<std::uint32_t>(v)); break;
+        case 8: data.Int(static_cast<std::uint64_t>(std::lround(v * 127) + 128), 1); break;
+        default: {
+            double scale = std::ldexp(1.0, s.bits - 1) - 1;
+            data.Int(static_cast<std::uint64_t>(std::llround(v * scale)), s.bits / 8);
+        }
+        }
+    }
+    return data;
+}
+
+std::vector<std::uint8_t> MakeWav(const WavSpec& s, const std::vector<float>& samples) {
+    Bytes body;
+    body.Tag("WAVE");
+    if (s.oddChunkFirst) body.Chunk("LIST", Bytes().Raw("abc", 3));
+    body.Chunk("fmt ", FmtChunk(s)).Chunk("data", DataChunk(s, samples));
+    return Bytes().Tag("RIFF").U32(static_cast<std::uint32_t>(body.b.size())).Raw(
+        reinterpret_cast<const char*>(body.b.data()), body.b.size()).b;
+}
+
+// Left channel rises from -0.9 to 0.9 over the frames; the right one is its negative.
+float Ramp(double frame, int frames) { return static_cast<float>(-0.9 + 1.8 * frame / (frames - 1)); }
+
+std::vector<float> RampSamples(int channels, int frames) {
+    std::vector<float> out;
+    for (int f = 0; f < frames; ++f)
+        for (int c = 0; c < channels; ++c) out.push_back(c == 0 ? Ramp(f, frames) : -Ramp(f, frames));
+    return out;
+}
+
+class AudioClipFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("audio_clip_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+        fs::path p = dir_ / name;
+        std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                 static_cast<std::streamsize>(bytes.size()));
+        return p;
+    }
+    fs::path dir_;
+};
+
+TEST_F(AudioClipFiles, LoadsEveryFormatAtTheMixRate) {
+    struct Case {
+        WavSpec spec;
+        float tolerance;
+    };
+    const Case cases[] = {
+        {{1, 8, 1, 48000}, 0.02f},
+        {{1, 16, 2, 48000}, 1e-4f},
+        {{1, 16, 1, 44100}, 1e-4f},
+        {{1, 24, 2, 22050}, 1e-5f},
+        {{1, 32, 1, 96000}, 1e-5f},
+        {{3, 32, 2, 48000}, 1e-6f},
+        {{3, 32, 1, 44100, true}, 1e-5f},
+        {{1, 24, 2, 48000, true}, 1e-5f},
+        {{1, 16, 2, 8000, false, true}, 1e-4f},
+    };
+    const int frames = 441;
+    for (const Case& c : cases) {
+        const WavSpec& s = c.spec;
+        SCOPED_TRACE(::testing::Message() << "format " << s.format << ", " << s.bits << " bits, " << s.channels
+                                          << " channels, " << s.rate << " Hz" << (s.extensible ? ", extensible" : ""));
+        fs::path path = Write("tone.wav", MakeWav(s, RampSamples(s.channels, frames)));
+        std::string error;
+        auto clip = AudioClip::Load(path, &error);
+        ASSERT_TRUE(clip) << error;
+        EXPECT_EQ(clip->Name(), "tone");
+        EXPECT_EQ(clip->Channels(), s.channels);
+        std::int64_t expected = std::llround(static_cast<double>(frames) * kMixRate / s.rate);
+        ASSERT_EQ(clip->Frames(), expected);
+        EXPECT_DOUBLE_EQ(clip->Length(), static_cast<double>(expected) / kMixRate);
+        for (std::int64_t i = 0; i < clip->Frames(); ++i) {
+            // Linear resampling of a ramp is exact; past the last source frame it holds.
+            double at = std::min(static_cast<double>(i) * s.rate / kMixRate, frames - 1.0);
+            float want = Ramp(at, frames);
+            ASSERT_NEAR(clip->Samples()[i * s.channels], want, c.tolerance) << "frame " << i;
+            if (s.channels == 2) {
+                ASSERT_NEAR(clip->Samples()[i * 2 + 1], -want, c.tolerance) << "frame " << i;
+            }
+        }
+    }
+}
+
+TEST_F(AudioClipFiles, RefusesMalformedFilesNamingThem) {
+    const WavSpec good{1, 16, 1, 48000};
+    const std::vector<float> samples = RampSamples(1, 16);
+    auto wav = [&](std::function<void(WavSpec&)> change) {
+        WavSpec s = good;
+        change(s);
+        return MakeWav(s, samples);
+    };
+    auto riff = [](Bytes body) {
+        return Bytes().Tag("RIFF").U32(static_cast<std::uint32_t>(body.b.size())).Raw(
+            reinterpret_cast<const char*>(body.b.data()), body.b.size()).b;
+    };
+    std::vector<std::uint8_t> truncated = MakeWav(good, samples);
+    truncated.resize(truncated.size() - 5);
+    std::vector<std::uint8_t> badBlockSize = MakeWav(good, samples);
+    badBlockSize[12 + 8 + 12] = 4;  // fmt's block size: mono 16-bit frames are 2 bytes
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"empty", {}, "not a RIFF WAVE file"},
+        {"text", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!'}, "not a RIFF WAVE file"},
+        {"avi", riff(Bytes().Tag("AVI ")), "not a RIFF WAVE file"},
+        {"no_fmt", riff(Bytes().Tag("WAVE").Chunk("data", DataChunk(good, samples))), "no fmt chunk"},
+        {"no_data", riff(Bytes().Tag("WAVE").Chunk("fmt ", FmtChunk(good))), "no data chunk"},
+        {"short_fmt", riff(Bytes().Tag("WAVE").Chunk("fmt ", Bytes().U32(1).U32(2))), "fmt chunk too short"},
+        {"truncated", truncated, "runs past the end"},
+        {"adpcm", wav([](WavSpec& s) { s.format = 2; s.bits = 4; }), "unsupported sample format"},
+        {"12_bit", wav([](WavSpec& s) { s.bits = 12; }), "unsupported sample format"},
+        {"double", wav([](WavSpec& s) { s.format = 3; s.bits = 64; }), "unsupported sample format"},
+        {"surround", wav([](WavSpec& s) { s.channels = 6; }), "unsupported channel count 6"},
+        {"silent_rate", wav([](WavSpec& s) { s.rate = 0; }), "unsupported sample rate 0"},
+        {"block_size", badBlockSize, "block size 4 does not match"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path path = Write(std::string(c.name) + ".wav", c.bytes);
+        std::string error;
+        EXPECT_FALSE(AudioClip::Load(path, &error));
+        EXPECT_NE(error.find(path.string()), std::string::npos) << error;
+        EXPECT_NE(error.find(c.why), std::string::npos) << error;
+    }
+
+    fs::path missing = dir_ / "missing.wav";
+    std::string error;
+    EXPECT_FALSE(AudioClip::Load(missing, &error));
+    EXPECT_NE(error.find(missing.string()), std::string::npos) << error;
+}
+
+TEST(AudioClip, FromSamplesTakesMonoOrStereoOnly) {
+    std::vector<float> samples(96, 0.5f);
+    auto stereo = AudioClip::FromSamples("beep", 2, kMixRate, samples);
+    ASSERT_TRUE(stereo);
+    EXPECT_EQ(stereo->Frames(), 48);
+    EXPECT_EQ(AudioClip::FromSamples("beep", 1, kMixRate / 2, samples)->Frames(), 192);
+    EXPECT_FALSE(AudioClip::FromSamples("beep", 3, kMixRate, samples));
+    EXPECT_FALSE(AudioClip::FromSamples("beep", 1, 0, samples));
+}
+
+}  // namespace
+}  // namespace engine
