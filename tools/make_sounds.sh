@@ -85,15 +85,30 @@ mix() {
   fi
 }
 
-# vibrato SECONDS RATE CENTS: prints a bend effect that wobbles the pitch RATE times a second,
-# CENTS from low to high, over the first SECONDS of a sound (nothing when too short to wobble).
-vibrato() {
-  awk -v d="$1" -v r="$2" -v c="$3" 'BEGIN {
-    h = 0.5 / r; n = int(d / h) - 1
-    if (n < 1 || c == 0) exit
-    printf "bend -f 80"
-    for (i = 0; i < n; i++) printf " 0,%d,%.4f", (i == 0 ? c / 2 : (i % 2 ? -c : c)), h
-  }'
+# wobble OUT SECONDS TYPE FROM TO RATE CENTS [EFFECT...]: a tone gliding from FROM to TO Hz
+# (evenly in pitch) with a vibrato RATE times a second, CENTS wide. It is made of short linear
+# sweeps, each started at the phase where the one before ended, so the wave runs on unbroken
+# (sox's own bend effect leaves a click near its start).
+wobble() {
+  local out=$1 dur=$2 type=$3 from=$4 to=$5 rate=$6 cents=$7 parts=() n fa fb ph p
+  shift 7
+  while read -r n fa fb ph; do
+    p=$(tmp)
+    gen "$p" "${n}s" "$type" "$fa:$fb" 0 "$ph"
+    parts+=("$p")
+  done < <(awk -v r="$RATE" -v d="$dur" -v f0="$from" -v f1="$to" -v vr="$rate" -v c="$cents" '
+    function f(i) { return f0 * (f1 / f0) ^ (i / total) * 2 ^ (c / 2 * sin(6.2831853 * vr * i / r) / 1200) }
+    BEGIN {
+      total = int(d * r + 0.5); step = int(r / (vr * 8)); ph = 0
+      for (s = 0; s < total; s += n) {
+        n = total - s < step ? total - s : step
+        fa = f(s); fb = f(s + n)
+        printf "%d %.4f %.4f %.6f\n", n, fa, fb, 100 * (ph - int(ph))
+        ph += (fa + fb) / 2 * n / r
+      }
+    }')
+  sox -R "${parts[@]}" -b 32 "$out"
+  if (($#)); then fx "$out" "$@"; fi
 }
 
 # bell OUT NOTE SECONDS: a glockenspiel-like strike: the note plus two quicker-fading overtones.
@@ -101,14 +116,14 @@ bell() {
   local out=$1 note=$2 dur=$3 a b c
   a=$(tmp) b=$(tmp) c=$(tmp)
   gen "$a" "$dur" sine "$note" -- fade h 0.004 -0 "$dur"
-  gen "$b" "$dur" sine "$note" -- fade l 0.002 -0 "$dur" speed 2.76
-  gen "$c" "$dur" sine "$note" -- fade l 0.002 -0 "$dur" speed 5.40
+  gen "$b" "$dur" sine "$note" -- fade q 0.003 fade l 0 -0 "$dur" speed 2.76
+  gen "$c" "$dur" sine "$note" -- fade q 0.003 fade l 0 -0 "$dur" speed 5.40
   mix "$out" "$a*0.7" "$b*0.2" "$c*0.08"
   fx "$out" trim 0 "$dur"
 }
 
 # ping OUT NOTE SECONDS: a short, soft high tone that dies away quickly.
-ping() { gen "$1" "$3" sine "$2" -- fade l 0.003 -0 "$3"; }
+ping() { gen "$1" "$3" sine "$2" -- fade q 0.003 fade l 0 -0 "$3"; }
 
 # sparkle OUT: a shower of quick high pings on a pentatonic scale, with a little room.
 sparkle() {
@@ -155,9 +170,7 @@ make_pop() {
 make_boing() {
   local out
   out=$(tmp)
-  # shellcheck disable=SC2046
-  gen "$out" 0.6 sine 160/330 -- $(vibrato 0.55 11 160) \
-    fade q 0.008 -0 0.4 tremolo 11 30
+  wobble "$out" 0.6 sine 160 330 11 160 fade q 0.008 -0 0.4 tremolo 11 30
   finish boing "$out"
 }
 
@@ -186,7 +199,7 @@ make_uh_oh() {
   local a b c out
   a=$(tmp) b=$(tmp) c=$(tmp) out=$(tmp)
   gen "$a" 0.2 triangle G4 -- fade q 0.03 -0 0.07
-  gen "$b" 0.36 triangle E4 -- fade q 0.03 -0 0.26 bend 0.1,-60,0.2
+  gen "$b" 0.36 triangle 330:311 -- fade q 0.03 -0 0.26
   gen "$c" 0.58 sine G3 -- fade h 0.05 -0 0.3
   mix "$out" "$a*0.45" "$b@0.22*0.45" "$c*0.1"
   fx "$out" lowpass 1800
@@ -296,18 +309,16 @@ make_phone_ring() {
 }
 
 # Comic crying: a buzzy, wobbling wail shaped into an open vowel. Cartoonish on purpose.
-# cry_voice OUT SECONDS SWEEP VIBRATO-CENTS FADE-OUT
+# cry_voice OUT SECONDS FROM TO VIBRATO-CENTS FADE-OUT
 cry_voice() {
-  local out=$1 dur=$2 sweep=$3 cents=$4 fout=$5
-  # shellcheck disable=SC2046
-  gen "$out" "$dur" sawtooth "$sweep" -- $(vibrato "$dur" 6 "$cents") \
-    lowpass 1900 equalizer 850 1.5q +6 equalizer 1250 2q +4 fade q 0.06 -0 "$fout"
+  wobble "$1" "$2" sawtooth "$3" "$4" 6 "$5" \
+    lowpass 1900 equalizer 850 1.5q +6 equalizer 1250 2q +4 fade q 0.06 -0 "$6"
 }
 
 make_cry_1() {
   local out
   out=$(tmp)
-  cry_voice "$out" 1.1 620:430 70 0.35
+  cry_voice "$out" 1.1 620 430 70 0.35
   fx "$out" tremolo 6 25
   finish cry_1 "$out"
 }
@@ -315,8 +326,8 @@ make_cry_1() {
 make_cry_2() {
   local boo hoo out
   boo=$(tmp) hoo=$(tmp) out=$(tmp)
-  cry_voice "$boo" 0.3 500:470 30 0.08
-  cry_voice "$hoo" 0.6 440:360 90 0.3
+  cry_voice "$boo" 0.3 500 470 30 0.08
+  cry_voice "$hoo" 0.6 440 360 90 0.3
   mix "$out" "$boo*0.5" "$hoo@0.36*0.5"
   fx "$out" lowpass 1400 equalizer 500 1q +4
   finish cry_2 "$out"
@@ -327,10 +338,10 @@ make_cry_3() {
   wail=$(tmp) out=$(tmp)
   for i in 0 1 2; do
     p=$(tmp)
-    cry_voice "$p" 0.13 700:800 0 0.06
+    cry_voice "$p" 0.13 700 800 0 0.06
     parts+=("$p@$(awk -v i=$i 'BEGIN { print i * 0.17 }')*0.4")
   done
-  cry_voice "$wail" 0.7 760:500 90 0.35
+  cry_voice "$wail" 0.7 760 500 90 0.35
   mix "$out" "${parts[@]}" "$wail@0.55*0.4"
   finish cry_3 "$out"
 }
@@ -369,8 +380,7 @@ make_toothpaste() {
   local squish tone out
   squish=$(tmp) tone=$(tmp) out=$(tmp)
   gen "$squish" 0.5 brownnoise -- lowpass 900
-  # shellcheck disable=SC2046
-  gen "$tone" 0.5 sine 240/120 -- $(vibrato 0.45 14 120)
+  wobble "$tone" 0.5 sine 240 120 14 120
   mix "$out" "$squish*0.5" "$tone*0.5"
   fx "$out" fade q 0.02 -0 0.2
   finish toothpaste "$out"
@@ -474,9 +484,7 @@ make_microbe_squeak() {
 make_microbe_fear() {
   local out
   out=$(tmp)
-  # shellcheck disable=SC2046
-  gen "$out" 0.6 triangle 1300:1900 -- $(vibrato 0.6 14 150) \
-    fade q 0.02 -0 0.2
+  wobble "$out" 0.6 triangle 1300 1900 14 150 fade q 0.02 -0 0.2
   finish microbe_fear "$out"
 }
 
@@ -534,9 +542,9 @@ make_pus_search() {
 make_braces() {
   local a b c out
   a=$(tmp) b=$(tmp) c=$(tmp) out=$(tmp)
-  gen "$a" 0.35 sine 2100 -- fade l 0.002 -0 0.35
-  gen "$b" 0.25 sine 5300 -- fade l 0.002 -0 0.25
-  gen "$c" 0.3 sine 3400 -- fade l 0.002 -0 0.3
+  ping "$a" 2100 0.35
+  ping "$b" 5300 0.25
+  ping "$c" 3400 0.3
   mix "$out" "$a*0.5" "$b*0.2" "$c*0.3"
   finish braces "$out"
 }

@@ -41,7 +41,7 @@ std::optional<Format> ReadFormat(std::span<const std::uint8_t> body, std::string
             *error = "extensible fmt chunk too short";
             return std::nullopt;
         }
-          // first two bytes of the sub-format GUID
+        f.code = U16(p + 24);  // first two bytes of the sub-format GUID
     }
     bool pcm = f.code == kFormatPcm && (f.bits == 8 || f.bits == 16 || f.bits == 24 || f.bits == 32);
     bool flt = f.code == kFormatFloat && f.bits == 32;

@@ -50,13 +50,24 @@ void Component::Deactivated() {
 
 Behaviour::~Behaviour() {
     StopAllRoutines();
-    if (tickIndex_ >= 0 && Engine::Current()) Engine::Current()->UnregisterBehaviour(this);
+    if (Engine::Current()) Engine::Current()->UnregisterBehaviour(this, true);
+}
+
+void Behaviour::Tick() {
+    skipTick_ = true;
+    Engine::Current()->UnregisterBehaviour(this);
+}
+
+void Behaviour::LateTick() {
+    skipLate_ = true;
+    Engine::Current()->UnregisterBehaviour(this);
 }
 
 void Behaviour::Activated() {
     bool was = active();
     Component::Activated();
-    if (!was && active() && tickIndex_ < 0) Engine::Current()->RegisterBehaviour(this);
+    // Not started yet: the engine registers it for ticking right after OnStart.
+    if (!was && active() && started()) Engine::Current()->RegisterBehaviour(this);
 }
 
 void Behaviour::Deactivated() {
@@ -64,7 +75,7 @@ void Behaviour::Deactivated() {
     Component::Deactivated();
     if (was) {
         StopAllRoutines();
-        if (tickIndex_ >= 0) Engine::Current()->UnregisterBehaviour(this);
+        Engine::Current()->UnregisterBehaviour(this, true);
     }
 }
 

@@ -77,8 +77,9 @@ public:
     static void Reflect(TypeBuilder<Behaviour>&) {}
     ~Behaviour() override;
 
-    virtual void Tick() {}
-    virtual void LateTick() {}
+    // A behaviour that does not override Tick or LateTick leaves that list after its first call.
+    virtual void Tick();
+    virtual void LateTick();
     virtual void OnPress(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnRelease(const PointerEvent&) {}
@@ -97,6 +98,8 @@ protected:
 private:
     friend class Engine;
     int tickIndex_ = -1;
+    int lateIndex_ = -1;
+    bool skipTick_ = false, skipLate_ = false;
     std::vector<RoutineHandle> routines_;
 };
 

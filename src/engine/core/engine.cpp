@@ -95,21 +95,37 @@ void Engine::RunSystems(EnginePhase phase) {
 }
 
 void Engine::RegisterBehaviour(Behaviour* b) {
-    b->tickIndex_ = static_cast<int>(behaviours_.size());
-    behaviours_.push_back(b);
+    if (!b->skipTick_ && b->tickIndex_ < 0) {
+        b->tickIndex_ = static_cast<int>(tickList_.size());
+        tickList_.push_back(b);
+    }
+    if (!b->skipLate_ && b->lateIndex_ < 0) {
+        b->lateIndex_ = static_cast<int>(lateList_.size());
+        lateList_.push_back(b);
+    }
 }
 
-void Engine::UnregisterBehaviour(Behaviour* b) {
-    if (b->tickIndex_ < 0) return;
-    behaviours_[b->tickIndex_] = nullptr;
-    b->tickIndex_ = -1;
-    behavioursDirty_ = true;
+void Engine::UnregisterBehaviour(Behaviour* b, bool always) {
+    bool dropTick = b->tickIndex_ >= 0 && (always || b->skipTick_ || !b->active());
+    bool dropLate = b->lateIndex_ >= 0 && (always || b->skipLate_ || !b->active());
+    if (dropTick) {
+        tickList_[b->tickIndex_] = nullptr;
+        b->tickIndex_ = -1;
+        behavioursDirty_ = true;
+    }
+    if (dropLate) {
+        lateList_[b->lateIndex_] = nullptr;
+        b->lateIndex_ = -1;
+        behavioursDirty_ = true;
+    }
 }
 
 void Engine::CompactBehaviours() {
     if (!behavioursDirty_) return;
-    std::erase(behaviours_, nullptr);
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->tickIndex_ = static_cast<int>(i);
+    std::erase(tickList_, nullptr);
+    std::erase(lateList_, nullptr);
+    for (std::size_t i = 0; i < tickList_.size(); ++i) tickList_[i]->tickIndex_ = static_cast<int>(i);
+    for (std::size_t i = 0; i < lateList_.size(); ++i) lateList_[i]->lateIndex_ = static_cast<int>(i);
     behavioursDirty_ = false;
 }
 
@@ -129,19 +145,21 @@ void Engine::RunStarts() {
         if (c->started_ || !c->active_) continue;  // queued again at its next activation
         c->started_ = true;
         c->OnStart();
+        if (ref && c->active_ && c->GetType().IsA(Behaviour::StaticType()))
+            RegisterBehaviour(static_cast<Behaviour*>(c));
     }
 }
 
 void Engine::RunTick(bool late) {
     CompactBehaviours();
-    const std::size_t n = behaviours_.size();
+    std::vector<Behaviour*>& list = late ? lateList_ : tickList_;
+    const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (!b || !b->started_) continue;
-        if (late) b->LateTick();
-        else b->Tick();
+        if (Behaviour* b = list[i]) {
+            if (late) b->LateTick();
+            else b->Tick();
+        }
     }
-    CompactBehaviours();
 }
 
 void Engine::Destroy(GameObject* object, double delaySeconds) {

@@ -79,9 +79,10 @@ public:
     // Runs the deferred destruction now (tests, unloading).
     void FlushDestroyed();
 
-    // Engine side of the component lifecycle.
+    // Engine side of the component lifecycle: the Tick and LateTick lists of started, active
+    // behaviours (a behaviour leaves a list it has no override for).
     void RegisterBehaviour(Behaviour* b);
-    void UnregisterBehaviour(Behaviour* b);
+    void UnregisterBehaviour(Behaviour* b, bool always = false);
     void QueueStart(Component* c);
 
 private:
@@ -98,7 +99,7 @@ private:
     bool running_ = true;
     RoutineScheduler routines_;
     SceneManager scenes_;
-    std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> tickList_, lateList_;
     bool behavioursDirty_ = false;
     std::vector<Ref<Component>> startQueue_;
     struct System {

@@ -159,6 +159,13 @@ TEST_F(MixerTest, StartTimeAndSetTimeSeek) {
     Step();
     EXPECT_FALSE(mixer.IsPlaying(voice));
     EXPECT_EQ(ended.size(), 3u);
+
+    // Started at its very end after a delay: it waits the delay out, then ends.
+    voice = mixer.Play(Constant(0.5, 0.5f), {.startTime = 0.5, .delay = 0.02});
+    Step();
+    EXPECT_EQ(mixer.State(voice), VoiceState::Delayed);
+    Step();
+    EXPECT_FALSE(mixer.IsPlaying(voice));
 }
 
 TEST_F(MixerTest, SilencedVoicesStillAdvance) {

@@ -1,0 +1,77 @@
+// Core figures: a frame of ticking behaviours against a plain virtual loop, and routine resumes.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/engine.h"
+#include "figures.h"
+
+namespace {
+
+struct Counter : engine::Behaviour {
+    const engine::TypeInfo& GetType() const override { return Behaviour::StaticType(); }
+    static inline long long total = 0;
+    void Tick() override { ++total; }
+};
+
+struct PlainBase {
+    virtual ~PlainBase() = default;
+    virtual void Tick() = 0;
+};
+struct PlainCounter : PlainBase {
+    static inline long long total = 0;
+    void Tick() override { ++total; }
+};
+
+void BM_Frame1000Behaviours(benchmark::State& state) {
+    engine::Engine engine;
+    engine.scenes().SetLoader([](engine::Scene&, std::string_view) { return true; });
+    engine.scenes().SetBuildList({"Bench"});
+    engine.scenes().LoadScene("Bench");
+    for (int i = 0; i < 1000; ++i) engine::GameObject::Create("B")->AddComponent<Counter>();
+    engine.Step(1.0 / 60);
+    for (auto _ : state) engine.Step(1.0 / 60);
+    benchmark::DoNotOptimize(Counter::total);
+}
+BENCHMARK(BM_Frame1000Behaviours);
+
+void BM_Plain1000VirtualCalls(benchmark::State& state) {
+    std::vector<std::unique_ptr<PlainBase>> objects;
+    for (int i = 0; i < 1000; ++i) objects.push_back(std::make_unique<PlainCounter>());
+    for (auto _ : state) {
+        for (auto& o : objects) {
+            PlainBase* p = o.get();
+            benchmark::DoNotOptimize(p);
+            p->Tick();
+        }
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(PlainCounter::total);
+}
+BENCHMARK(BM_Plain1000VirtualCalls);
+
+engine::Routine WaitForever() {
+    for (;;) co_await engine::NextFrame();
+}
+
+// One Step resumes all 10,000 waiting routines; the figure divides by 10,000.
+void BM_Resume10000Routines(benchmark::State& state) {
+    engine::Engine engine;
+    engine.scenes().SetLoader([](engine::Scene&, std::string_view) { return true; });
+    engine.scenes().SetBuildList({"Bench"});
+    engine.scenes().LoadScene("Bench");
+    auto* owner = engine::GameObject::Create("Owner")->AddComponent<engine::Behaviour>();
+    for (int i = 0; i < 10000; ++i) owner->StartRoutine(WaitForever());
+    engine.Step(1.0 / 60);
+    for (auto _ : state) engine.routines().ResumeFrame(engine.time().frameCount + state.iterations(), 0);
+}
+BENCHMARK(BM_Resume10000Routines);
+
+}  // namespace
+
+BENCH_FIGURE("frame_1000_behaviours_ratio",
+             [](const bench::Results& r) { return bench::Ratio(r, "BM_Frame1000Behaviours", "BM_Plain1000VirtualCalls"); });
+BENCH_FIGURE("routine_resume_ns",
+             [](const bench::Results& r) { return bench::Nanoseconds(r, "BM_Resume10000Routines") / 10000.0; });

@@ -1,0 +1,72 @@
+#include "engine/core/core_fixture.h"
+#include "engine/core/transform.h"
+
+using namespace engine;
+
+namespace {
+
+struct TransformScene : testing_core::EngineFixture {};
+
+void ExpectNear(Vec3 a, Vec3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+TEST_F(TransformScene, ParentingWithAndWithoutKeepingTheWorldPosition) {
+    Transform* parent = GameObject::Create("P")->transform();
+    parent->SetPosition({10, 0, 0});
+    parent->SetLocalEulerAngles({0, 0, 90});
+    parent->SetLocalScale({2, 2, 1});
+    Transform* child = GameObject::Create("C")->transform();
+    child->SetPosition({10, 2, 0});
+
+    child->SetParent(parent, true);
+    ExpectNear(child->position(), {10, 2, 0});
+    ExpectNear(child->localPosition(), {1, 0, 0});
+    EXPECT_NEAR(child->eulerAngles().z, 0, 1e-3f);
+
+    child->SetParent(nullptr, false);
+    child->SetParent(parent, false);
+    ExpectNear(child->position(), {10, 2, 0});  // local (1,0) again: rotated and scaled by the parent
+    Transform* other = GameObject::Create("C2", parent)->transform();
+    EXPECT_EQ(other->GetSiblingIndex(), 1);
+    other->SetAsFirstSibling();
+    EXPECT_EQ(parent->GetChild(0), other);
+    EXPECT_EQ(parent->Find("C"), child);
+}
+
+TEST_F(TransformScene, ScenesLoadAdditivelyUnloadAndKeepSurvivors) {
+    GameObject* survivor = GameObject::Create("Survivor");
+    DontDestroyOnLoad(survivor);
+    auto op = engine.scenes().LoadSceneAsync("Other", LoadSceneMode::Additive);
+    EXPECT_FALSE(op->isDone);
+    Frame();
+    ASSERT_TRUE(op->isDone);
+    EXPECT_EQ(engine.scenes().sceneCount(), 2);
+    ASSERT_TRUE(engine.scenes().SetActiveScene(engine.scenes().GetSceneAt(1)));
+    GameObject* inOther = GameObject::Create("InOther");
+    EXPECT_EQ(inOther->scene()->name(), "Other");
+    Ref<GameObject> ref(inOther);
+
+    auto unload = engine.scenes().UnloadSceneAsync(1);
+    Frame();
+    EXPECT_TRUE(unload->isDone);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(engine.scenes().sceneCount(), 1);
+    engine.scenes().LoadScene("Other", LoadSceneMode::Single);
+    EXPECT_EQ(GameObject::Find("Survivor"), survivor);
+
+    EXPECT_EQ(engine.scenes().LoadScene("Missing"), nullptr);
+    EXPECT_EQ(engine.scenes().sceneCount(), 1);
+    EXPECT_FALSE(errors.empty());
+}
+
+TEST(ResourcePaths, StayBelowTheDataRoot) {
+    for (const char* bad : {"", "/etc/passwd", "../x", "a/../../b", "a//b", "a\\b", "C:x", "a/./b", "x/"})
+        EXPECT_FALSE(Resources::IsSafePath(bad)) << bad;
+    for (const char* good : {"LevelsConfig", "Characters/Bear", "a.b/c-d_e"})
+        EXPECT_TRUE(Resources::IsSafePath(good)) << good;
+}
+
+}  // namespace

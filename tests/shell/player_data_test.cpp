@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/project.h"
+#include "engine/services/preference_store.h"
+#include "engine/core/core_fixture.h"
+#include "shell/game_settings.h"
+#include "shell/player_data.h"
+
+using namespace shell;
+
+namespace {
+
+struct SavedData : testing_core::EngineFixture {
+    engine::PreferenceStore store;
+    std::vector<std::string> lines;
+    std::string savedVersion;
+    SavedData() {
+        savedVersion = engine::ProjectSettings::Current().version;
+        engine::ProjectSettings::Current().version = "2.0";
+        engine::PreferenceStore::SetCurrent(&store);
+        engine::Log::SetSink([this](engine::LogLevel, std::string_view m) { lines.emplace_back(m); });
+    }
+    ~SavedData() override {
+        engine::PreferenceStore::SetCurrent(nullptr);
+        engine::ProjectSettings::Current().version = savedVersion;
+    }
+    // Drops the holder's scene object so the next Instance() reloads from the store.
+    void DropHolder() {
+        engine::Destroy(PlayerData::Instance()->gameObject());
+        Frame();
+    }
+};
+
+TEST_F(SavedData, FirstRunWritesEveryRecordWithItsDefault) {
+    PlayerData* data = PlayerData::Instance();
+    EXPECT_EQ(data->gameObject()->name(), "[PlayerData]");
+    EXPECT_EQ(data->level->Value(), 1);
+    EXPECT_EQ(data->playedGamesCount->Value(), 1);
+    EXPECT_TRUE(*data->isFirstStart);
+    EXPECT_FALSE(*data->gdprAccepted);
+    EXPECT_TRUE(data->settings->Value().isSoundEnable);
+    EXPECT_EQ(data->settings->Value().effectVolumeCoefficient, 1.0f);
+    EXPECT_TRUE(data->indexesOfPlacesCharactersReception->Value().indexes.empty());
+    const char* keys[] = {"AppInfo", "level", "playedGamesCount", "Money", "isFirstStart", "moneyAmountReceived",
+                          "Settings", "gdpr", "charactersReceptionPositions", "appRated"};
+    ASSERT_EQ(lines.size(), 10u);
+    for (std::size_t i = 0; i < 10; ++i) {
+        EXPECT_EQ(lines[i].rfind(std::string("Save:  v. 2.0 ") + keys[i] + " = ", 0), 0u) << lines[i];
+        EXPECT_TRUE(store.HasKey(keys[i]));
+    }
+    EXPECT_EQ(store.GetString("level"), R"({"m_Version":"2.0","m_Value":1})");
+    EXPECT_EQ(store.GetString("Settings"),
+              R"({"m_Version":"2.0","m_Value":{"isSoundEnable":true,"isVibrationEnable":true,)"
+              R"("effectVolumeCoefficient":1.0,"ambientVolumeCoefficient":1.0}})");
+    EXPECT_EQ(PlayerData::Instance(), data);
+}
+
+TEST_F(SavedData, ValuesSurviveANewHolderOnlyWhenSaved) {
+    PlayerData* data = PlayerData::Instance();
+    data->level->SetValue(3);
+    data->level->Save();
+    data->playedGamesCount->SetValue(7);  // never saved
+    engine::Ref<PlayerData> old(data);
+    DropHolder();
+    EXPECT_FALSE(old);
+    PlayerData* again = PlayerData::Instance();
+    EXPECT_EQ(again->level->Value(), 3);
+    EXPECT_EQ(again->playedGamesCount->Value(), 1);
+    PlayerPrefsData<int> loaded("level", 1);
+    EXPECT_EQ(loaded.Value(), 3);
+    EXPECT_TRUE(loaded.Version().empty());  // Version stays empty until this record saves
+}
+
+TEST_F(SavedData, AnEarlierBuildsStoreKeepsItsAppInfoVersion) {
+    store.SetString("AppInfo", R"({"m_Version":"1.0","m_Value":{"version":"1.0"}})");
+    store.SetString("Settings", R"({"m_Version":"1.0","m_Value":{"isSoundEnable":false,"isVibrationEnable":true,)"
+                                R"("effectVolumeCoefficient":0,"ambientVolumeCoefficient":0.5}})");
+    PlayerData* data = PlayerData::Instance();
+    EXPECT_EQ(data->appInfo->Value().version, "1.0");
+    EXPECT_EQ(store.GetString("AppInfo"), R"({"m_Version":"2.0","m_Value":{"version":"1.0"}})");
+    EXPECT_FALSE(data->settings->Value().isSoundEnable);
+    EXPECT_EQ(data->settings->Value().ambientVolumeCoefficient, 0.5f);
+}
+
+TEST_F(SavedData, BrokenEntriesFallBackToTheDefaultWithAWarning) {
+    for (const char* text : {"not json", "{\"m_Version\":\"1\"}", "{\"m_Value\":\"seven\"}", "[1,2]"}) {
+        store.SetString("level", text);
+        PlayerPrefsData<int> level("level", 1);
+        EXPECT_EQ(level.Value(), 1) << text;
+    }
+    EXPECT_NE(lines.back().find("'level' is not a valid document"), std::string::npos);
+}
+
+TEST_F(SavedData, DisposeBlanksTheEntryAndResetRestoresDefaults) {
+    PlayerData* data = PlayerData::Instance();
+    data->gdprAccepted->SetValue(true);
+    data->gdprAccepted->Save();
+    data->gdprAccepted->Dispose();
+    EXPECT_EQ(store.GetString("gdpr", "x"), "");
+    EXPECT_TRUE(store.HasKey("gdpr"));
+    DropHolder();
+    EXPECT_FALSE(*PlayerData::Instance()->gdprAccepted);
+
+    PlayerData::Instance()->level->SetValue(5);
+    PlayerData::Instance()->level->Save();
+    PlayerData::ResetData();
+    EXPECT_EQ(store.GetString("level"), R"({"m_Version":"2.0","m_Value":1})");
+}
+
+TEST_F(SavedData, ChangedAndSavedEventsCarryTheValue) {
+    PlayerPrefsData<int> money("Money", 0);
+    std::vector<int> changed, saved;
+    money.OnChanged.Subscribe([&](int v) { changed.push_back(v); });
+    money.OnSaved.Subscribe([&](int v) { saved.push_back(v); });
+    money.SetValue(4);
+    money.Save();
+    EXPECT_EQ(changed, std::vector<int>{4});
+    EXPECT_EQ(saved, std::vector<int>{4});
+}
+
+TEST(GameSettingsValues, AreAvailableBeforeAnyObjectExists) {
+    const GameSettings& s = GameSettings::Get();
+    EXPECT_EQ(s.RECEPTION_SCENE_NAME, "Scene_Reception_01_S");
+    EXPECT_EQ(s.DENTIST_OFFICE_SCENE, "Scene_DoctorOffice_01_S");
+    EXPECT_FLOAT_EQ(s.TOOTH_STONE_MECHANIC_SPEED, 3.0f);
+    EXPECT_FLOAT_EQ(s.TOOLS_RETURN_TIME, 0.5f);
+    EXPECT_EQ(s.OUTLINE_SHADER_ALPHA_PARAMETER, "_OutlineAlpha");
+}
+
+}  // namespace
