@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by make_sounds.sh and make_voices.sh: package installs and loudness normalisation.
 # Sourced, not run.
 

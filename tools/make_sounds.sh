@@ -127,10 +127,10 @@ ping() { gen "$1" "$3" sine "$2" -- fade q 0.003 fade l 0 -0 "$3"; }
 
 # sparkle OUT: a shower of quick high pings on a pentatonic scale, with a little room.
 sparkle() {
-  local out=$1 notes=(E7 G7 C8 A7 D8 G7 E8) delays=(0 0.05 0.1 0.16 0.22 0.3 0.38) parts=() i p
-  for i in "${!notes[@]}"; do
+  local out=$1 pitches=(E7 G7 C8 A7 D8 G7 E8) delays=(0 0.05 0.1 0.16 0.22 0.3 0.38) parts=() i p
+  for i in "${!pitches[@]}"; do
     p=$(tmp)
-    ping "$p" "${notes[$i]}" 0.25
+    ping "$p" "${pitches[$i]}" 0.25
     parts+=("$p@${delays[$i]}*0.3")
   done
   mix "$out" "${parts[@]}"
@@ -673,6 +673,7 @@ make_reception_music() {
   local beat=$((RATE / 2)) melody chords bass kick shaker
   melody=$(tmp) chords=$(tmp) bass=$(tmp) kick=$(tmp) shaker=$(tmp)
   local C=60+64+67 Am=57+60+64 F=57+60+65 G=59+62+67 Em=59+64+67 Dm=57+62+65
+  # The token lists below are split into words on purpose.
   # shellcheck disable=SC2046,SC2086
   {
     track "$melody" "$beat" pluck \
@@ -701,11 +702,12 @@ make_reception_music() {
   loop_music reception "$beat" "$melody*0.42" "$chords*0.22" "$bass*0.26" "$kick*0.18" "$shaker*0.04"
 }
 
-# Office: F major, 90 beats per minute, 8 bars (32 beats, 21.3 s). Calm pads, a walking bass and
+# Office: F major, 90 beats per minute, 8 bars (32 beats, 21.3 s). Calm pads, a gentle bass and
 # a marimba-like tune.
 make_office_music() {
   local beat=$((RATE * 2 / 3)) melody pads bass shaker
   melody=$(tmp) pads=$(tmp) bass=$(tmp) shaker=$(tmp)
+  # The token lists below are split into words on purpose.
   # shellcheck disable=SC2046
   {
     track "$melody" "$beat" marimba \

@@ -31,10 +31,14 @@ trap 'rm -rf "$TMP"' EXIT
 made=0
 for locale in "$ROOT"/data/locales/*.json; do
   lang=$(jq -r '.language' "$locale")
+  if [[ ! $lang =~ ^[a-z]{2,3}(-[A-Za-z]{2,4})?$ ]]; then
+    echo "$locale: skipped: '$lang' is not a language code" >&2
+    continue
+  fi
   voice=$(espeak_voice "$lang")
   while IFS=$'\t' read -r term path; do
     # Clips are written only under this locale's voice folder, whatever the file says.
-    if [[ ! $path =~ ^audio/voice/$lang/[a-z0-9_]+\.wav$ ]]; then
+    if [[ ! $path =~ ^audio/voice/"$lang"/[a-z0-9_]+\.wav$ ]]; then
       echo "$locale: skipping $term: clip path '$path' is not audio/voice/$lang/<name>.wav" >&2
       continue
     fi

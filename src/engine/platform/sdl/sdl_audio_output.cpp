@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "engine/audio/audio_format.h"
 #include "engine/core/log.h"
 
@@ -25,7 +27,8 @@ SdlAudioOutput::SdlAudioOutput() {
         device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);  // SDL converts to the device's format
     }
     if (!device_) {
-        Log::Warning("No audio device ({}); playing without sound", SDL_GetError());
+        std::string why = SDL_GetError();
+        Log::Warning("No audio device{}; playing without sound", why.empty() ? "" : " (" + why + ")");
         return;
     }
     SDL_PauseAudioDevice(device_, 0);

@@ -1,0 +1,94 @@
+#include "engine/render/sprite.h"
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+Sprite::Sprite(std::shared_ptr<Texture> texture, Vec2 pivot, float pixelsPerUnit, float pixelScale)
+    : texture_(std::move(texture)), pivot_(pivot), pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 100),
+      pixelScale_(pixelScale > 0 ? pixelScale : kArtScale) {}
+
+Vec2 Sprite::pixelSize() const {
+    return {static_cast<float>(texture_->width()) / pixelScale_, static_cast<float>(texture_->height()) / pixelScale_};
+}
+
+Rect Sprite::localBounds() const {
+    Vec2 size = worldSize();
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+std::shared_ptr<Sprite> Sprite::Placeholder() {
+    static const std::shared_ptr<Sprite> placeholder = [] {
+        constexpr int kSize = 64, kCell = 16;
+        ImagePixels image;
+        image.width = image.height = kSize;
+        image.rgba.resize(kSize * kSize * 4);
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                bool magenta = ((x / kCell) + (y / kCell)) % 2 == 0;
+                std::uint8_t* p = &image.rgba[(y * kSize + x) * 4];
+                p[0] = magenta ? 255 : 40;
+                p[1] = magenta ? 0 : 0;
+                p[2] = magenta ? 255 : 40;
+                p[3] = 255;
+            }
+        // 64 texture pixels at scale 0.64 = 100 reference pixels: one world unit.
+        auto sprite = std::make_shared<Sprite>(std::make_shared<Texture>(std::move(image), "placeholder"),
+                                               Vec2{0.5f, 0.5f}, 100.0f, 0.64f);
+        sprite->placeholder_ = true;
+        return sprite;
+    }();
+    return placeholder;
+}
+
+namespace {
+
+struct ImportRecord {
+    Vec2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = 100;
+    static void Reflect(TypeBuilder<ImportRecord>& t) {
+        t.Field("pivot", &ImportRecord::pivot).Field("pixelsPerUnit", &ImportRecord::pixelsPerUnit);
+    }
+};
+
+ImportRecord ReadImportRecord(const std::filesystem::path& file, const std::string& name) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return {};
+    std::string error;
+    auto record = std::static_pointer_cast<ImportRecord>(LoadRecordFile(file, error, [](const Json& j, ReadContext& ctx) {
+        auto r = std::make_shared<ImportRecord>();
+        RecordType<ImportRecord>().Read(r.get(), j, ctx);
+        return std::shared_ptr<void>(r);
+    }));
+    if (!record) {
+        Log::Error("Sprite '{}': {}; using the default pivot", name, error);
+        return {};
+    }
+    return *record;
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> LoadSpriteFiles(const std::filesystem::path& png, const std::filesystem::path& importRecord,
+                                        const std::string& name) {
+    ImagePixels pixels;
+    std::string error;
+    if (!ReadImageFile(png, pixels, error)) {
+        Log::Error("Sprite '{}': {}; drawing the placeholder", name, error);
+        return Sprite::Placeholder();
+    }
+    ImportRecord record = ReadImportRecord(importRecord, name);
+    return std::make_shared<Sprite>(std::make_shared<Texture>(std::move(pixels), name), record.pivot,
+                                    record.pixelsPerUnit);
+}
+
+std::shared_ptr<Sprite> AssetTraits<Sprite>::Load(const std::filesystem::path& file, std::string&) {
+    std::filesystem::path relative = file.lexically_relative(Resources::dataRoot() / folder);
+    std::filesystem::path importRecord = file;
+    importRecord.replace_extension(".import.json");
+    std::string name = relative.generic_string();
+    name = name.substr(0, name.size() - std::string_view(extension).size());
+    return LoadSpriteFiles(Resources::artRoot() / relative, importRecord, name);
+}
+
+}  // namespace engine
