@@ -71,14 +71,6 @@ public:
     engine::Event<T> OnChanged;
 
 private:
-    class NoReferences : public engine::ReadContext {
-    public:
-        engine::Object* Lookup(const engine::Json&, std::string& error) override {
-            error = "saved data holds no references";
-            return nullptr;
-        }
-    };
-
     engine::Json ValueJson() const {
         struct NoWrite : engine::WriteContext {
             engine::Json WriteRef(const engine::Object*) override { return nullptr; }
@@ -97,7 +89,7 @@ private:
         if (stored.empty()) return;
         T loaded = m_Value;
         bool ok = prefs::ParseDocument(m_Key, stored, [&loaded](const engine::Json& value) {
-            NoReferences ctx;
+            engine::StandaloneReadContext ctx;
             engine::Log::Sink quiet = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
             engine::Serializer<T>::Read(loaded, value, ctx);
             engine::Log::SetSink(std::move(quiet));

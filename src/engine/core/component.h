@@ -10,6 +10,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
+#include "engine/core/slab_allocator.h"
 #include "engine/core/type_macros.h"
 
 namespace engine {
@@ -28,6 +29,10 @@ public:
     static const TypeInfo& StaticType();
     const TypeInfo& GetType() const override { return StaticType(); }
     static void Reflect(TypeBuilder<Component>&) {}
+
+    // Components of one size are kept together in memory (see slab_allocator.h).
+    static void* operator new(std::size_t size) { return slab::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) { slab::Free(p, size); }
 
     GameObject* gameObject() const { return owner_; }
     Transform* transform() const;

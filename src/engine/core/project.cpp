@@ -3,16 +3,6 @@
 #include "engine/core/resources.h"
 
 namespace engine {
-namespace {
-class ProjectReadContext : public ReadContext {
-public:
-    Object* Lookup(const Json&, std::string& error) override {
-        error = "references are not allowed in project.json";
-        return nullptr;
-    }
-};
-}  // namespace
-
 bool ProjectSettings::Load(const std::string& dataRoot) {
     std::string file = dataRoot + "/project.json";
     std::string error;
@@ -21,7 +11,7 @@ bool ProjectSettings::Load(const std::string& dataRoot) {
         Log::Error("{}", error);
         return false;
     }
-    ProjectReadContext ctx;
+    StandaloneReadContext ctx;
     ctx.location.file = file;
     ProjectSettings loaded;
     RecordType<ProjectSettings>().Read(&loaded, *j, ctx);

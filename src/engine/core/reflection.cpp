@@ -31,6 +31,11 @@ void ReadContext::RunDeferred() {
     for (auto& f : work) f();
 }
 
+Object* StandaloneReadContext::Lookup(const Json& spec, std::string& error) {
+    error = fmt::format("reference {}: object references are not allowed here", spec.dump());
+    return nullptr;
+}
+
 bool TypeInfo::IsA(const TypeInfo& other) const {
     for (const TypeInfo* t = this; t; t = t->base)
         if (t == &other) return true;

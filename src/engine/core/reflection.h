@@ -47,6 +47,12 @@ private:
     std::vector<std::function<void()>> deferred_;
 };
 
+// A read of a standalone record (a config file, a saved value): it has no objects to refer to.
+class StandaloneReadContext : public ReadContext {
+public:
+    Object* Lookup(const Json& spec, std::string& error) override;
+};
+
 // One write of objects to data: how references and in-memory assets are spelled.
 class WriteContext {
 public:

@@ -7,15 +7,6 @@ namespace engine {
 namespace {
 std::filesystem::path g_dataRoot = DENTIST_DATA_DIR;
 std::filesystem::path g_artRoot = DENTIST_ART_DIR;
-
-// A read of a standalone file: references between objects make no sense there.
-class FileReadContext : public ReadContext {
-public:
-    Object* Lookup(const Json&, std::string& error) override {
-        error = "object references are not allowed here";
-        return nullptr;
-    }
-};
 }  // namespace
 
 void Resources::SetRoots(std::filesystem::path dataRoot, std::filesystem::path artRoot) {
@@ -101,7 +92,7 @@ std::shared_ptr<void> LoadRecordFile(const std::filesystem::path& file, std::str
                                      const std::function<std::shared_ptr<void>(const Json&, ReadContext&)>& make) {
     auto j = Resources::ReadJson(file, error);
     if (!j) return nullptr;
-    FileReadContext ctx;
+    StandaloneReadContext ctx;
     ctx.location.file = file.string();
     auto record = make(*j, ctx);
     ctx.RunDeferred();
