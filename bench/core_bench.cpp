@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "figures.h"
+#include "plain_calls.h"
 
 namespace {
 
@@ -16,14 +17,6 @@ struct Counter : engine::Behaviour {
     void Tick() override { ++total; }
 };
 
-struct PlainBase {
-    virtual ~PlainBase() = default;
-    virtual void Tick() = 0;
-};
-struct PlainCounter : PlainBase {
-    static inline long long total = 0;
-    void Tick() override { ++total; }
-};
 
 void BM_Frame1000Behaviours(benchmark::State& state) {
     engine::Engine engine;
@@ -38,17 +31,13 @@ void BM_Frame1000Behaviours(benchmark::State& state) {
 BENCHMARK(BM_Frame1000Behaviours);
 
 void BM_Plain1000VirtualCalls(benchmark::State& state) {
-    std::vector<std::unique_ptr<PlainBase>> objects;
-    for (int i = 0; i < 1000; ++i) objects.push_back(std::make_unique<PlainCounter>());
+    std::vector<std::unique_ptr<PlainTicker>> objects;
+    for (int i = 0; i < 1000; ++i) objects.push_back(MakePlainTicker());
     for (auto _ : state) {
-        for (auto& o : objects) {
-            PlainBase* p = o.get();
-            benchmark::DoNotOptimize(p);
-            p->Tick();
-        }
+        for (auto& o : objects) o->Tick();
         benchmark::ClobberMemory();
     }
-    benchmark::DoNotOptimize(PlainCounter::total);
+    benchmark::DoNotOptimize(PlainTicks());
 }
 BENCHMARK(BM_Plain1000VirtualCalls);
 
