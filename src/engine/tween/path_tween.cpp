@@ -34,8 +34,8 @@ Vec3 PathTween::PointAt(float fraction) const {
     return Lerp(points_[i - 1], points_[i], u);
 }
 
-void PathTween::Apply(float eased, int) {
-    const Vec3 p = PointAt(eased);
+void PathTween::Apply(double eased, int) {
+    const Vec3 p = PointAt(static_cast<float>(eased));
     if (local_) transform_->SetLocalPosition(p);
     else transform_->SetPosition(p);
 }

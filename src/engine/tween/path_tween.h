@@ -20,7 +20,7 @@ public:
 
 protected:
     void Startup() override;
-    void Apply(float eased, int loop) override;
+    void Apply(double eased, int loop) override;
 
 private:
     Transform* transform_;

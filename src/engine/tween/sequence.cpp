@@ -74,8 +74,8 @@ void Sequence::InsertCallback(double at, std::function<void()> callback) {
     Place({lastStart_, nullptr, std::move(callback)});
 }
 
-void Sequence::Apply(float eased, int loop) {
-    const double time = std::clamp(static_cast<double>(eased) * options.duration, 0.0, options.duration);
+void Sequence::Apply(double eased, int loop) {
+    const double time = std::clamp(eased * options.duration, 0.0, options.duration);
     const std::uint32_t epoch = this->epoch();
     if (loop < loop_) ResetToStart();
     while (loop_ < loop) {

@@ -3,7 +3,8 @@
 // owned and driven by the sequence (the manager no longer steps them); each reads its start value
 // when the sequence reaches it, so "scale to 0.8, then to 1.2, then to 1" chains. Items at the
 // same time run in the order they were added. Callbacks fire when the timeline crosses them, in
-// either direction. Its easing defaults to Linear. Items can be added until the sequence starts.
+// either direction. Its easing defaults to Linear. Items can be added until the sequence starts;
+// set a tween up (delay, loops) before adding it, as its length is taken then.
 #include <memory>
 #include <vector>
 
@@ -26,7 +27,7 @@ public:
     void InsertCallback(double at, std::function<void()> callback);
 
 protected:
-    void Apply(float eased, int loop) override;
+    void Apply(double eased, int loop) override;
     void ResetToStart() override;
     void ReleaseHandles() override;
 

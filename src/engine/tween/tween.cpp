@@ -59,9 +59,11 @@ void Tween::Complete() {
         KillSilently();
         return;
     }
-    if (options.loops < 0 && options.duration > 0)
+    const int loops = options.loops;
+    if (loops < 0 && options.duration > 0)  // endless: end with the loop under way
         options.loops = static_cast<int>(std::floor(Elapsed() / options.duration)) + 1;
     SeekTo(FullDuration());
+    options.loops = loops;  // a restart plays endlessly again
     Finish();
 }
 
@@ -130,15 +132,17 @@ void Tween::Render(double elapsed) {
     int loop = options.loops < 0 ? 0 : loops - 1;
     double t = 1;
     if (d > 0) {
-        loop = static_cast<int>(elapsed / d);
-        t = (elapsed - loop * d) / d;
+        // On a loop boundary (within the tolerance) the loop that ends is shown at its end.
+        loop = static_cast<int>(std::max(0.0, elapsed - kTweenTimeTolerance) / d);
+        t = std::min(1.0, (elapsed - loop * d) / d);
         if (options.loops >= 0 && loop >= loops) {
             loop = loops - 1;
             t = 1;
         }
     }
     if (options.loopType == LoopType::Yoyo && loop % 2 == 1) t = 1 - t;
-    Apply(Evaluate(options.ease, static_cast<float>(t)), loop);
+    // Linear keeps double precision, which long sequences need to hit their items' times.
+    Apply(options.ease == Ease::Linear ? t : Evaluate(options.ease, static_cast<float>(t)), loop);
 }
 
 }  // namespace engine

@@ -63,6 +63,7 @@ public:
     double Total() const;
     double FullDuration() const { return options.delay + Total(); }
 
+    // Does nothing on a completed tween (Restart replays it).
     void Play();
     void Pause() { playing_ = false; }
     // Back to the start values and the delay; Restart plays on, Rewind stays paused.
@@ -84,7 +85,7 @@ public:
 protected:
     virtual void Startup() {}
     // eased: progress after easing (may overshoot [0, 1]); loop: index of the loop under way.
-    virtual void Apply(float eased, int loop) = 0;
+    virtual void Apply(double eased, int loop) = 0;
     virtual void ResetToStart();
     virtual void ReleaseHandles();
     // True once a callback has killed, restarted or rewound this tween since `epoch` was read.

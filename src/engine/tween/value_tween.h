@@ -53,9 +53,9 @@ protected:
         if (options.relative) end_ = TweenOffset(start_, end_);
         else if (prepare_) prepare_(start_, end_);
     }
-    void Apply(float eased, int loop) override {
-        if (options.loopType == LoopType::Incremental) eased += static_cast<float>(loop);
-        set_(TweenLerp(start_, end_, eased));
+    void Apply(double eased, int loop) override {
+        if (options.loopType == LoopType::Incremental) eased += loop;
+        set_(TweenLerp(start_, end_, static_cast<float>(eased)));
     }
 
 private:

@@ -63,7 +63,7 @@ TEST_F(Sequences, NestedTweensAreDrivenOnlyByTheirSequence) {
     child.Pause();
     EXPECT_EQ(log.Lines(engine::LogLevel::Warning).size(), 2u);
     Frame(60);
-    EXPECT_FLOAT_EQ(X(), 0);  // not stepped on its own
+    EXPECT_NEAR(X(), 0, 1e-4f);  // not stepped on its own
     Frame(30);
     EXPECT_NEAR(X(), 5, 1e-4f);
     EXPECT_TRUE(child.IsActive());
@@ -75,16 +75,21 @@ TEST_F(Sequences, RestartLoopsReplayEveryItemAndCallback) {
     int calls = 0;
     auto s = engine::NewSequence()
                  .AppendCallback([&] { ++calls; })
-                 .Append(MoveX(1, 0.5f, "a"))
-                 .Append(MoveX(2, 0.5f, "b"));
+                 .AppendInterval(0.5f)
+                 .Append(MoveX(1, 0.25f, "a"))
+                 .Append(MoveX(2, 0.25f, "b"));
     s.SetLoops(2, LoopType::Restart).OnComplete(Mark("complete"));
-    Frame(75);
-    EXPECT_NEAR(X(), 0.5f, 1e-4f);
+    Frame(60);
+    EXPECT_FLOAT_EQ(X(), 2);
+    Frame(15);  // a quarter into the second loop: back where the first item starts
+    EXPECT_FLOAT_EQ(X(), 0);
     EXPECT_EQ(calls, 2);
-    Frame(45);
+    Frame(24);
+    EXPECT_NEAR(X(), 0.6f, 1e-4f);
+    Frame(21);
     EXPECT_FLOAT_EQ(X(), 2);
     // Start values are read once: each loop replays from 0.
-    EXPECT_EQ(events, (std::vector<std::string>{"a.start@1", "b.start@30", "complete@120"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"a.start@30", "b.start@45", "complete@120"}));
 }
 
 TEST_F(Sequences, YoyoLoopsPlayTheTimelineBack) {

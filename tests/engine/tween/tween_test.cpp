@@ -81,6 +81,17 @@ TEST_F(TweenTiming, EndlessYoyoRunsOnAndCompleteFinishesTheLoopUnderWay) {
     EXPECT_FALSE(tween.IsActive());
 }
 
+TEST_F(TweenTiming, AKeptEndlessTweenPlaysEndlesslyAgainAfterCompleteAndRestart) {
+    auto tween = engine::DOLocalMoveX(transform, 10, 1).SetLoops(-1).SetAutoKill(false);
+    Frame(30);
+    tween.Complete();
+    EXPECT_TRUE(tween.IsComplete());
+    EXPECT_FLOAT_EQ(X(), 10);
+    tween.Restart();
+    Frame(600);
+    EXPECT_TRUE(tween.IsPlaying());
+}
+
 TEST_F(TweenTiming, KillFiresOnlyOnKillAndLeavesTheValue) {
     auto tween = engine::DOLocalMoveX(transform, 10, 1).SetEase(Ease::Linear).OnComplete(Mark("complete")).OnKill(Mark("kill"));
     Frame(30);
