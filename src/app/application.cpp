@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/data_validator.h"
+#include "app/presentation.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/project.h"
@@ -15,8 +16,6 @@
 
 namespace app {
 namespace {
-
-constexpr double kHeadlessStep = 1.0 / 60.0;
 
 std::string ResolveSaveDir(const Options& options) {
     if (!options.saveDir.empty()) return options.saveDir;
@@ -70,21 +69,34 @@ int Run(int argc, char** argv) {
     }
     engine::PreferenceStore::SetCurrent(&store);
 
+    auto presentation = Presentation::Create(options.presentation, error);
+    if (!presentation) {
+        std::fprintf(stderr, "dentist: %s\n", error.c_str());
+        return 1;
+    }
+
     int status = 0;
     {
         engine::Engine engine(/*realtimeIsVirtual=*/options.headless);
+        presentation->Attach(engine);
         engine.scenes().SetLoader(engine::SceneLoader::LoadScene);
         engine.scenes().SetBuildList(project.buildScenes);
         engine.AddSystem(engine::EnginePhase::EndOfFrame, [&store] {
             if (store.IsDirty()) store.Flush();
         });
-        if (!engine.scenes().LoadScene(0)) status = 1;
+        engine::Scene* first = options.scene.empty() ? engine.scenes().LoadScene(0)
+                                                     : engine.scenes().LoadUnlistedScene(options.scene);
+        if (!first) status = 1;
 
         std::uint64_t maxFrames = options.frames ? static_cast<std::uint64_t>(*options.frames) : UINT64_MAX;
         while (status == 0 && engine.isRunning() && engine.time().frameCount < maxFrames &&
                !(options.seconds && engine.time().time + 1e-9 >= *options.seconds)) {
-            engine.Step(kHeadlessStep);
+            if (!presentation->BeginFrame()) break;
+            engine.Step(presentation->FrameStep());
+            if (!presentation->EndFrame()) status = 1;
         }
+        if (status == 0 && !presentation->Finish()) status = 1;
+        presentation.reset();
     }
     // Hooks that ran while the engine shut down may have saved.
     if (store.IsDirty() && !store.Flush()) status = 1;

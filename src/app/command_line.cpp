@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "engine/services/screen.h"
+
 namespace app {
 namespace {
 
@@ -22,6 +24,12 @@ bool ParseDouble(const std::string& s, double& out) {
     }
 }
 
+bool ParseSize(const std::string& s, int& w, int& h) {
+    auto x = s.find('x');
+    return x != std::string::npos && ParseInt(s.substr(0, x), w) && ParseInt(s.substr(x + 1), h) && w > 0 && h > 0 &&
+           w <= 16384 && h <= 16384;
+}
+
 struct Flag {
     bool takesValue;
     std::function<bool(Options&, const std::string&)> apply;  // false: bad value
@@ -37,6 +45,13 @@ const std::map<std::string, Flag>& Flags() {
         {"--save-dir", {true, [](Options& o, const std::string& v) { o.saveDir = v; return !v.empty(); }, "DIR: where progress is saved"}},
         {"--validate-data", {false, [](Options& o, const std::string&) { return o.validateData = true; }, "check every data file and list the problems"}},
         {"--version", {false, [](Options& o, const std::string&) { return o.version = true; }, "print the version"}},
+        {"--window", {true, [](Options& o, const std::string& v) { return ParseSize(v, o.presentation.width, o.presentation.height); }, "WxH: the window's (or headless frame's) size in pixels"}},
+        {"--fullscreen", {false, [](Options& o, const std::string&) { return o.presentation.fullscreen = true; }, "start in full screen (F11 toggles)"}},
+        {"--screenshot", {true, [](Options& o, const std::string& v) { o.presentation.screenshot = v; return !v.empty(); }, "FILE: write the last frame as PNG"}},
+        {"--screenshot-every", {true, [](Options& o, const std::string& v) { double s; if (!ParseDouble(v, s) || s <= 0) return false; o.presentation.screenshotEvery = s; return true; }, "S: write a frame every S seconds of game time (with --screenshot-dir)"}},
+        {"--screenshot-dir", {true, [](Options& o, const std::string& v) { o.presentation.screenshotDir = v; return !v.empty(); }, "DIR: where --screenshot-every writes"}},
+        {"--scene", {true, [](Options& o, const std::string& v) { o.scene = v; return !v.empty(); }, "NAME: start in the scene data/scenes/NAME.json"}},
+        {"--safe-area", {true, [](Options& o, const std::string& v) { o.presentation.safeArea = engine::ParseSafeArea(v); return o.presentation.safeArea.has_value(); }, "x,y,w,h: simulate a safe area (fractions of the screen)"}},
         {"--help", {false, [](Options& o, const std::string&) { return o.help = true; }, "print this help"}},
     };
     return flags;
@@ -65,6 +80,11 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             return std::nullopt;
         }
     }
+    if ((options.presentation.screenshotEvery > 0) != !options.presentation.screenshotDir.empty()) {
+        error = "--screenshot-every and --screenshot-dir go together";
+        return std::nullopt;
+    }
+    options.presentation.headless = options.headless;
     return options;
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/presentation.h"
+
 namespace app {
 
 struct Options {
@@ -15,6 +17,8 @@ struct Options {
     bool validateData = false;
     bool version = false;
     bool help = false;
+    std::string scene;  // start in this scene of data/scenes instead of build index 0
+    PresentationOptions presentation;
 };
 
 // Parses argv; on a bad command line returns nothing and sets `error` to a one-line reason.

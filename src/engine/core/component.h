@@ -148,9 +148,12 @@ struct Serializer<Ref<T>> {
         v = nullptr;
         if (j.is_null()) return;
         Ref<T>* slot = &v;
-        ctx.Defer([slot, spec = j, loc = ctx.location, &ctx] {
+        ctx.Defer([slot, spec = j, loc = ctx.location, scope = ctx.scope, &ctx] {
             std::string error;
+            const void* savedScope = ctx.scope;
+            ctx.scope = scope;
             Object* o = ctx.Lookup(spec, error);
+            ctx.scope = savedScope;
             T* target = ResolveAs<T>(o);
             if (!target) {
                 Location saved = ctx.location;

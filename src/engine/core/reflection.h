@@ -31,6 +31,9 @@ class ReadContext {
 public:
     virtual ~ReadContext() = default;
     Location location;
+    // The id space references are read in (a template instance has its own); Lookup sees the
+    // scope that was current when the reference was read.
+    const void* scope = nullptr;
 
     void Error(const std::string& message);
     std::size_t ErrorCount() const { return errors_; }

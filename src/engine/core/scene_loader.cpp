@@ -26,7 +26,7 @@ public:
             error = "the referenced object no longer exists";
             return nullptr;
         }
-        const IdScope* scope = &root;
+        const IdScope* scope = this->scope ? static_cast<const IdScope*>(this->scope) : &root;
         long long last = 0;
         if (spec.is_number_integer()) {
             last = spec.get<long long>();
@@ -144,9 +144,12 @@ struct BuildPass {
         IdScope& innerScope = *inner;
         if (id >= 0) scope.instances[id] = std::move(inner);
         Location saved = ctx.location;
+        const void* savedScope = ctx.scope;
         ctx.location.file = t->file;
         ctx.location.objectPath = parent ? parent->Path() : "";
+        ctx.scope = &innerScope;
         GameObject* o = Entry(t->object, parent, scene, innerScope);
+        ctx.scope = savedScope;
         ctx.location = saved;
         if (!o) return nullptr;
         Register(scope, id, o);

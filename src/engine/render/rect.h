@@ -1,6 +1,6 @@
 #pragma once
 // Rect: an axis-aligned rectangle, origin at its bottom-left corner (y up).
-#include "engine/core/math.h"
+#include "engine/core/reflection.h"
 
 namespace engine {
 
@@ -14,6 +14,12 @@ struct Rect {
     constexpr Vec2 center() const { return {x + width / 2, y + height / 2}; }
     constexpr bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
     constexpr bool operator==(const Rect&) const = default;
+};
+
+// Data: [x, y, width, height].
+template <> struct Serializer<Rect> {
+    static void Read(Rect& v, const Json& j, ReadContext& ctx) { detail::ReadFloats(j, &v.x, 4, 4, ctx); }
+    static Json Write(const Rect& v, WriteContext&) { return Json::array({v.x, v.y, v.width, v.height}); }
 };
 
 }  // namespace engine

@@ -1,0 +1,107 @@
+#include "app/presentation.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include <fmt/format.h>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/input/pointer_input.h"
+#include "engine/platform/headless/headless_backend.h"
+#include "engine/platform/sdl/sdl_window_backend.h"
+#include "engine/render/render_system.h"
+#include "engine/services/screen.h"
+
+namespace app {
+namespace {
+constexpr double kHeadlessStep = 1.0 / 60.0;
+constexpr int kDefaultFrameRate = 60;
+constexpr double kLongestStep = 0.1;  // a stalled window does not make the game jump further
+}  // namespace
+
+Presentation::Presentation(const PresentationOptions& options) : options_(options) {}
+
+std::unique_ptr<Presentation> Presentation::Create(const PresentationOptions& options, std::string& error) {
+    std::unique_ptr<Presentation> p(new Presentation(options));
+    if (options.headless)
+        p->backend_ = std::make_unique<engine::HeadlessBackend>(options.width, options.height, error);
+    else
+        p->backend_ = std::make_unique<engine::SdlWindowBackend>("dentist", options.width, options.height,
+                                                                 options.fullscreen, error);
+    if (!p->backend_->renderer()) return nullptr;
+    return p;
+}
+
+Presentation::~Presentation() {
+    if (engine_)
+        if (auto* rs = engine_->FindModule<engine::RenderSystem>()) rs->SetTarget(nullptr);
+}
+
+void Presentation::Attach(engine::Engine& engine) {
+    engine_ = &engine;
+    int w = 0, h = 0;
+    backend_->OutputSize(w, h);
+    engine.Module<engine::Screen>().SetSize(w, h, backend_->dpi());
+    engine.Module<engine::Screen>().SimulateSafeArea(options_.safeArea);
+    engine.Module<engine::RenderSystem>().SetTarget(backend_->renderer());
+    engine.Module<engine::RenderSystem>().SetDrawEnabled(!options_.headless);
+    if (auto device = backend_->pointerDevice()) engine.Module<engine::PointerInput>().SetDevice(device);
+}
+
+bool Presentation::ScreenshotDue(double gameTime) const {
+    if (options_.screenshotEvery <= 0 || options_.screenshotDir.empty()) return false;
+    return gameTime + 1e-9 >= (shotsTaken_ + 1) * options_.screenshotEvery;
+}
+
+bool Presentation::BeginFrame() {
+    if (!backend_->PumpEvents()) return false;
+    backend_->Apply(engine_->Module<engine::ApplicationSettings>());
+    int w = 0, h = 0;
+    backend_->OutputSize(w, h);
+    engine_->Module<engine::Screen>().SetSize(w, h, backend_->dpi());
+    // Headless frames are drawn only when written out: decide before the frame, from its fixed step.
+    if (options_.headless) {
+        shotThisFrame_ = ScreenshotDue(engine_->time().time + kHeadlessStep);
+        engine_->Module<engine::RenderSystem>().SetDrawEnabled(shotThisFrame_);
+    }
+    return true;
+}
+
+double Presentation::FrameStep() {
+    if (options_.headless) return kHeadlessStep;
+    int fps = engine_->Module<engine::ApplicationSettings>().targetFrameRate;
+    double dt = static_cast<engine::SdlWindowBackend&>(*backend_).PaceFrame(fps > 0 ? fps : kDefaultFrameRate);
+    return std::min(dt, kLongestStep);
+}
+
+bool Presentation::WriteFrame(const std::string& file) {
+    engine::ImagePixels frame;
+    std::string error;
+    if (!backend_->ReadPixels(frame)) error = std::string("cannot read the frame: ") + SDL_GetError();
+    else engine::WritePngFile(file, frame, error);
+    if (!error.empty()) {
+        engine::Log::Error("Screenshot {}: {}", file, error);
+        return false;
+    }
+    return true;
+}
+
+bool Presentation::EndFrame() {
+    bool ok = true;
+    if (!options_.headless) shotThisFrame_ = ScreenshotDue(engine_->time().time);
+    if (shotThisFrame_) {
+        ++shotsTaken_;
+        ok = WriteFrame(fmt::format("{}/frame_{:05d}.png", options_.screenshotDir, shotsTaken_));
+    }
+    if (!options_.headless) backend_->Present();
+    return ok;
+}
+
+bool Presentation::Finish() {
+    if (options_.screenshot.empty()) return true;
+    engine_->Module<engine::RenderSystem>().DrawFrame();
+    return WriteFrame(options_.screenshot);
+}
+
+}  // namespace app

@@ -1,0 +1,57 @@
+#pragma once
+// Presentation: the program's side of drawing and input. It picks the backend (a window, or an
+// off-screen surface with --headless), hands the engine its renderer, screen size and pointer
+// device, decides which frames are drawn (every frame in a window; headless only the frames that
+// are written out) and writes the screenshots.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/render/rect.h"
+
+namespace engine {
+class DisplayBackend;
+class Engine;
+}  // namespace engine
+
+namespace app {
+
+struct PresentationOptions {
+    bool headless = false;
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+    std::string screenshot;        // the last frame, as PNG
+    double screenshotEvery = 0;    // seconds of game time between numbered screenshots
+    std::string screenshotDir;
+    std::optional<engine::Rect> safeArea;  // normalised
+};
+
+class Presentation {
+public:
+    // Null with a one-line reason when the backend cannot start.
+    static std::unique_ptr<Presentation> Create(const PresentationOptions& options, std::string& error);
+    ~Presentation();
+
+    void Attach(engine::Engine& engine);
+    // Before a frame: platform events (false: the player closed the game) and what to draw.
+    bool BeginFrame();
+    // The frame's time step: 1/60 s headless, the real time since the last frame in a window.
+    double FrameStep();
+    // After a frame: numbered screenshots, showing the frame. False when a screenshot failed.
+    bool EndFrame();
+    // After the last frame: the --screenshot picture. False when it could not be written.
+    bool Finish();
+
+private:
+    explicit Presentation(const PresentationOptions& options);
+    bool WriteFrame(const std::string& file);
+    bool ScreenshotDue(double gameTime) const;
+
+    PresentationOptions options_;
+    std::unique_ptr<engine::DisplayBackend> backend_;
+    engine::Engine* engine_ = nullptr;
+    int shotsTaken_ = 0;
+    bool shotThisFrame_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,90 @@
+#include "engine/platform/sdl/sdl_window_backend.h"
+
+#include "engine/services/screen.h"
+
+namespace engine {
+
+SdlWindowBackend::SdlWindowBackend(const std::string& title, int width, int height, bool fullscreen,
+                                   std::string& error) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot open a window (") + SDL_GetError() + "); run with --headless";
+        return;
+    }
+    videoStarted_ = true;
+    // Without a display SDL falls back to drivers that show nothing; only take them when asked for.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        error = "no display to open a window on; run with --headless";
+        return;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!window_) {
+        error = std::string("cannot open a window (") + SDL_GetError() + "); run with --headless";
+        return;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) error = std::string("cannot draw into the window (") + SDL_GetError() + "); run with --headless";
+    lastFrame_ = SDL_GetPerformanceCounter();
+}
+
+SdlWindowBackend::~SdlWindowBackend() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+float SdlWindowBackend::dpi() {
+    float ddpi = 0;
+    int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+    if (SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) return ddpi;
+    return 96;
+}
+
+void SdlWindowBackend::ToggleFullscreen() {
+    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool SdlWindowBackend::PumpEvents() {
+    int outW = 0, outH = 0, winW = 1, winH = 1;
+    OutputSize(outW, outH);
+    SDL_GetWindowSize(window_, &winW, &winH);
+    float scale = winW > 0 ? static_cast<float>(outW) / static_cast<float>(winW) : 1.0f;
+    bool running = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) running = false;
+        else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
+        else pointer_->HandleEvent(e, outW, outH, scale);
+    }
+    return running;
+}
+
+void SdlWindowBackend::Present() { SDL_RenderPresent(renderer_); }
+
+void SdlWindowBackend::Apply(const ApplicationSettings& settings) {
+    if (settings.sleepTimeout == sleepTimeout_) return;
+    sleepTimeout_ = settings.sleepTimeout;
+    if (sleepTimeout_ == ApplicationSettings::kNeverSleep) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+}
+
+double SdlWindowBackend::PaceFrame(int fps) {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    auto since = [&](std::uint64_t from) { return static_cast<double>(SDL_GetPerformanceCounter() - from) / frequency; };
+    if (fps > 0) {
+        double wait = 1.0 / fps - since(lastFrame_);
+        if (wait > 0.002) SDL_Delay(static_cast<Uint32>((wait - 0.001) * 1000));
+        while (since(lastFrame_) < 1.0 / fps) {
+        }
+    }
+    double dt = since(lastFrame_);
+    lastFrame_ = SDL_GetPerformanceCounter();
+    return dt;
+}
+
+}  // namespace engine

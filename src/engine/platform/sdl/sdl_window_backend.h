@@ -1,0 +1,42 @@
+#pragma once
+// SdlWindowBackend: a resizable, high-DPI aware SDL window drawn with SDL's renderer (accelerated
+// when available, SDL's software renderer otherwise). F11 toggles full screen. It paces frames to
+// the application's frame rate and feeds the mouse and touch events to its pointer device.
+#include <memory>
+#include <string>
+
+#include "engine/platform/sdl/sdl_pointer_device.h"
+#include "engine/render/display_backend.h"
+
+namespace engine {
+
+class SdlWindowBackend final : public DisplayBackend {
+public:
+    // On failure `renderer()` is null and `error` is a one-line reason.
+    SdlWindowBackend(const std::string& title, int width, int height, bool fullscreen, std::string& error);
+    ~SdlWindowBackend() override;
+    SdlWindowBackend(const SdlWindowBackend&) = delete;
+    SdlWindowBackend& operator=(const SdlWindowBackend&) = delete;
+
+    SDL_Renderer* renderer() override { return renderer_; }
+    float dpi() override;
+    std::shared_ptr<PointerDevice> pointerDevice() override { return pointer_; }
+    bool PumpEvents() override;
+    void Present() override;
+    void Apply(const ApplicationSettings& settings) override;
+
+    // Waits so frames come no faster than `framesPerSecond` (<= 0: no wait) and returns the real
+    // time since the previous call, in seconds.
+    double PaceFrame(int framesPerSecond);
+    void ToggleFullscreen();
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::shared_ptr<SdlPointerDevice> pointer_ = std::make_shared<SdlPointerDevice>();
+    bool videoStarted_ = false;
+    std::uint64_t lastFrame_ = 0;
+    int sleepTimeout_ = 0;
+};
+
+}  // namespace engine

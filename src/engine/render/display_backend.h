@@ -1,0 +1,38 @@
+#pragma once
+// DisplayBackend: where frames are drawn and where the player's input comes from. One small
+// interface per platform: a window (platform/sdl) or an off-screen surface (platform/headless),
+// both drawn through an SDL renderer.
+#include <SDL.h>
+
+#include <memory>
+
+#include "engine/services/image_file.h"
+
+namespace engine {
+
+class PointerDevice;
+class ApplicationSettings;
+
+class DisplayBackend {
+public:
+    virtual ~DisplayBackend() = default;
+
+    virtual SDL_Renderer* renderer() = 0;
+    // The size of the drawn frame in pixels.
+    void OutputSize(int& width, int& height);
+    virtual float dpi() { return 96; }
+    // The device of the player's pointer, or null (headless: the engine's scripted pointer stays).
+    virtual std::shared_ptr<PointerDevice> pointerDevice() { return nullptr; }
+
+    // Handles pending platform events; false when the player asked to quit.
+    virtual bool PumpEvents() = 0;
+    // Shows the drawn frame.
+    virtual void Present() = 0;
+    // Takes over the settings that reach the platform (screen sleep).
+    virtual void Apply(const ApplicationSettings&) {}
+
+    // The last drawn frame (call before Present): false when it cannot be read.
+    bool ReadPixels(ImagePixels& out);
+};
+
+}  // namespace engine

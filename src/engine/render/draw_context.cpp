@@ -1,0 +1,112 @@
+#include "engine/render/draw_context.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+TextureCache::~TextureCache() {
+    for (auto& [id, entry] : entries_)
+        for (SDL_Texture* t : entry.levels)
+            if (t) SDL_DestroyTexture(t);
+}
+
+SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& texture, int level) {
+    level = std::clamp(level, 0, texture->levelCount() - 1);
+    Entry& entry = entries_[texture->id()];
+    if (entry.levels.empty()) entry.texture = texture;
+    if (static_cast<int>(entry.levels.size()) <= level) entry.levels.resize(level + 1, nullptr);
+    SDL_Texture*& slot = entry.levels[level];
+    if (!slot) {
+        const ImagePixels& pixels = texture->Level(level);
+        slot = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+        if (!slot) return nullptr;
+        SDL_UpdateTexture(slot, nullptr, pixels.rgba.data(), pixels.width * 4);
+        SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(slot, SDL_ScaleModeLinear);
+    }
+    return slot;
+}
+
+void TextureCache::Purge() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.texture.expired()) {
+            for (SDL_Texture* t : it->second.levels)
+                if (t) SDL_DestroyTexture(t);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+namespace {
+// The smaller picture to sample, about one texel per output pixel. Triangles sample the nearest
+// texel, so they take the nearer level (`bias` 0.5); the scaling blitter filters, so it keeps
+// more detail (bias 0.25).
+int LevelFor(float texelsPerPixel, float bias) {
+    return texelsPerPixel > 1.0f ? static_cast<int>(std::floor(std::log2(texelsPerPixel) + bias)) : 0;
+}
+}  // namespace
+
+float DrawContext::TexelsPerPixel(float texelWidth, SDL_FPoint a, SDL_FPoint b) {
+    float pixels = std::hypot(b.x - a.x, b.y - a.y);
+    return pixels > 1e-3f ? texelWidth / pixels : 1.0f;
+}
+
+void DrawContext::DrawTriangles(const std::shared_ptr<Texture>& texture, float texelsPerPixel,
+                                const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                                SDL_BlendMode blend) {
+    if (vertexCount == 0) return;
+    SDL_Texture* sdl = nullptr;
+    if (texture) {
+        sdl = cache_.Get(texture, LevelFor(texelsPerPixel, 0.5f));
+        if (!sdl) return;
+        SDL_SetTextureBlendMode(sdl, blend);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, blend);
+    }
+    SDL_RenderGeometry(renderer_, sdl, vertices, vertexCount, indexCount ? indices : nullptr, indexCount);
+}
+
+void DrawContext::DrawQuad(const std::shared_ptr<Texture>& texture, const SDL_FPoint corners[4], SDL_Color color,
+                           bool flipX, bool flipY, SDL_BlendMode blend) {
+    float tpp = texture ? TexelsPerPixel(static_cast<float>(texture->width()), corners[0], corners[1]) : 1.0f;
+    // An unrotated picture is copied with the scaling blitter: exact and smooth, where SDL's
+    // software triangles lose precision on large textures.
+    const float eps = 0.01f;
+    bool axisAligned = std::fabs(corners[0].y - corners[1].y) < eps && std::fabs(corners[0].x - corners[3].x) < eps &&
+                       std::fabs(corners[2].x - corners[1].x) < eps && std::fabs(corners[2].y - corners[3].y) < eps;
+    if (texture && axisAligned) {
+        SDL_Texture* sdl = cache_.Get(texture, LevelFor(tpp, 0.25f));
+        if (!sdl) return;
+        SDL_FRect dst{std::min(corners[0].x, corners[1].x), std::min(corners[0].y, corners[3].y),
+                      std::fabs(corners[1].x - corners[0].x), std::fabs(corners[0].y - corners[3].y)};
+        int flip = ((corners[1].x < corners[0].x) != flipX ? SDL_FLIP_HORIZONTAL : 0) |
+                   ((corners[3].y > corners[0].y) != flipY ? SDL_FLIP_VERTICAL : 0);
+        SDL_SetTextureBlendMode(sdl, blend);
+        SDL_SetTextureColorMod(sdl, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(sdl, color.a);
+        SDL_RenderCopyExF(renderer_, sdl, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_SetTextureColorMod(sdl, 255, 255, 255);
+        SDL_SetTextureAlphaMod(sdl, 255);
+        return;
+    }
+    float u0 = flipX ? 1.0f : 0.0f, u1 = 1.0f - u0;
+    float vBottom = flipY ? 0.0f : 1.0f, vTop = 1.0f - vBottom;  // texture rows run top to bottom
+    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    const SDL_Vertex v[4] = {
+        {corners[0], color, {u0, vBottom}},
+        {corners[1], color, {u1, vBottom}},
+        {corners[2], color, {u1, vTop}},
+        {corners[3], color, {u0, vTop}},
+    };
+    DrawTriangles(texture, tpp, v, 4, kQuad, 6, blend);
+}
+
+SDL_Color ToSdlColor(Color c) {
+    auto b = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+}  // namespace engine

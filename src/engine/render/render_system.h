@@ -1,0 +1,61 @@
+#pragma once
+// RenderSystem: the engine module that draws a frame in the Draw phase: the world through each
+// camera (renderers by sorting layer, sorting order, depth), then the overlay passes (canvases)
+// by their order. It draws only into a target a backend has set, and only in frames asked for:
+// a windowed run asks every frame, a headless run only for the frames it writes out.
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/render/component_list.h"
+#include "engine/render/draw_context.h"
+#include "engine/render/effects/effect_cache.h"
+
+namespace engine {
+
+class Camera;
+class Renderer;
+
+class RenderSystem final : public EngineModule {
+public:
+    explicit RenderSystem(Engine& engine);
+    ~RenderSystem() override;
+    static RenderSystem& Get();
+
+    // The renderer frames are drawn with (null: none; nothing is drawn).
+    void SetTarget(SDL_Renderer* renderer);
+    SDL_Renderer* target() const { return target_; }
+    // Whether the Draw phase of the coming frames draws.
+    void SetDrawEnabled(bool enabled) { drawEnabled_ = enabled; }
+    bool drawEnabled() const { return drawEnabled_; }
+    // Draws the current state now (whatever SetDrawEnabled says). False without a target.
+    bool DrawFrame();
+    std::uint64_t framesDrawn() const { return framesDrawn_; }
+
+    // A pass drawn over the world, in rising `order` (the UI's canvases).
+    using Pass = std::function<void(DrawContext&)>;
+    void AddOverlayPass(int order, Pass pass);
+
+    ComponentList<Renderer>& renderers() { return renderers_; }
+    ComponentList<Camera>& cameras() { return cameras_; }
+    EffectCache& effects() { return effects_; }
+    // The world renderers in drawing order.
+    std::vector<Renderer*> SortedRenderers() const;
+
+private:
+    Engine& engine_;
+    SDL_Renderer* target_ = nullptr;
+    std::unique_ptr<TextureCache> textures_;
+    EffectCache effects_;
+    bool drawEnabled_ = true;
+    std::uint64_t framesDrawn_ = 0;
+    ComponentList<Renderer> renderers_;
+    ComponentList<Camera> cameras_;
+    std::vector<std::pair<int, Pass>> passes_;
+    Engine::SystemId drawSystem_ = 0, advanceSystem_ = 0;
+};
+
+}  // namespace engine

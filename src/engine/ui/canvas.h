@@ -1,0 +1,40 @@
+#pragma once
+// Canvas: the root of a UI tree, drawn over the world in rising sortingOrder. Its object's
+// RectTransform is made to cover the screen: with scaleWithScreenSize the canvas is
+// referenceResolution units large in the matched direction (matchWidthOrHeight: 0 = match width,
+// 1 = match height, between: a blend in log space), otherwise one unit is one pixel. The
+// reference resolution defaults to the project's. UI space below a canvas is screen pixels
+// (origin bottom-left) once through the canvas's scale, so a UI element's localToWorldMatrix
+// maps its local space onto the screen.
+#include "engine/core/component.h"
+
+namespace engine {
+
+class RectTransform;
+
+class Canvas : public Component {
+    DENTIST_COMPONENT(Canvas, Component)
+public:
+    static void Reflect(TypeBuilder<Canvas>& t);
+    ~Canvas() override;
+
+    int sortingOrder = 0;
+    bool scaleWithScreenSize = true;
+    Vec2 referenceResolution;  // zero: the project's
+    float matchWidthOrHeight = 0;
+
+    // Screen pixels per canvas unit for a screen of this size.
+    float ScaleFactorFor(int screenWidth, int screenHeight) const;
+    float scaleFactor() const;
+    // A canvas below another canvas draws as part of it.
+    bool isRootCanvas() const;
+    RectTransform* rectTransform() const;
+    // Fits the canvas's rectangle to the screen and every element to its anchors.
+    void UpdateLayout();
+
+protected:
+    void Activated() override;
+    void Deactivated() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,158 @@
+#include "engine/ui/text_layout.h"
+
+#include <cmath>
+
+#include "engine/render/draw_context.h"
+
+namespace engine {
+namespace {
+
+struct Piece {
+    std::string text;
+    Color color;
+    int link;
+    bool space;
+    bool newline;
+    float width = 0;
+};
+
+float Measure(TTF_Font* font, const std::string& s) {
+    int w = 0, h = 0;
+    TTF_SizeUTF8(font, s.c_str(), &w, &h);
+    return static_cast<float>(w);
+}
+
+// Splits the runs into words, spaces and line breaks.
+std::vector<Piece> Split(const RichText& text, TTF_Font* font, Color base) {
+    std::vector<Piece> out;
+    for (const auto& run : text.runs) {
+        Color c = run.color ? Color(run.color->r, run.color->g, run.color->b, run.color->a * base.a) : base;
+        std::string word;
+        auto flush = [&] {
+            if (word.empty()) return;
+            out.push_back({word, c, run.link, false, false});
+            word.clear();
+        };
+        for (char ch : run.text) {
+            if (ch == '\n') {
+                flush();
+                out.push_back({"", c, run.link, false, true});
+            } else if (ch == ' ') {
+                flush();
+                out.push_back({" ", c, run.link, true, false});
+            } else {
+                word += ch;
+            }
+        }
+        flush();
+    }
+    for (auto& p : out)
+        if (!p.newline) p.width = Measure(font, p.text);
+    return out;
+}
+
+}  // namespace
+
+TextBlock LayoutText(const RichText& text, TTF_Font* font, float width, bool wrap, float lineSpacing,
+                     float horizontalAlign, Color baseColor) {
+    TextBlock block;
+    if (!font) return block;
+    std::vector<Piece> pieces = Split(text, font, baseColor);
+    const float lineHeight = static_cast<float>(TTF_FontLineSkip(font)) * lineSpacing;
+    const float fontHeight = static_cast<float>(TTF_FontHeight(font));
+
+    std::vector<std::vector<Piece>> lines(1);
+    float lineWidth = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        Piece& p = pieces[i];
+        if (p.newline) {
+            lines.emplace_back();
+            lineWidth = 0;
+            continue;
+        }
+        if (p.space) {
+            if (!lines.back().empty()) {
+                lines.back().push_back(p);
+                lineWidth += p.width;
+            }
+            continue;
+        }
+        // A word runs on over the following non-space pieces (other colours, links).
+        float wordWidth = 0;
+        std::size_t end = i;
+        while (end < pieces.size() && !pieces[end].space && !pieces[end].newline) wordWidth += pieces[end++].width;
+        if (wrap && !lines.back().empty() && lineWidth + wordWidth > width) {
+            while (!lines.back().empty() && lines.back().back().space) {
+                lineWidth -= lines.back().back().width;
+                lines.back().pop_back();
+            }
+            lines.emplace_back();
+            lineWidth = 0;
+        }
+        for (; i < end; ++i) {
+            lines.back().push_back(pieces[i]);
+            lineWidth += pieces[i].width;
+        }
+        --i;
+    }
+
+    block.lineCount = static_cast<int>(lines.size());
+    block.height = (block.lineCount - 1) * lineHeight + fontHeight;
+    block.left = 1e30f;
+    block.right = -1e30f;
+    for (int l = 0; l < block.lineCount; ++l) {
+        auto& line = lines[l];
+        while (!line.empty() && line.back().space) line.pop_back();
+        float total = 0;
+        for (auto& p : line) total += p.width;
+        float x = (width - total) * horizontalAlign;
+        block.left = std::min(block.left, x);
+        block.right = std::max(block.right, x + total);
+        for (auto& p : line) {
+            block.pieces.push_back({p.text, p.color, p.link, {x, l * lineHeight, p.width, fontHeight}});
+            x += p.width;
+        }
+    }
+    if (block.left > block.right) block.left = block.right = 0;
+    return block;
+}
+
+ImagePixels RasterizeText(const TextBlock& block, TTF_Font* font) {
+    ImagePixels out;
+    out.width = std::max(1, static_cast<int>(std::ceil(block.right - block.left)));
+    out.height = std::max(1, static_cast<int>(std::ceil(block.height)));
+    out.rgba.assign(static_cast<std::size_t>(out.width) * out.height * 4, 0);
+    if (!font) return out;
+    for (const auto& piece : block.pieces) {
+        if (piece.text.empty() || piece.text == " ") continue;
+        SDL_Color c = ToSdlColor(piece.color);
+        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, piece.text.c_str(), {c.r, c.g, c.b, 255});
+        if (!glyphs) continue;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(glyphs);
+        if (!rgba) continue;
+        int ox = static_cast<int>(std::lround(piece.box.x - block.left)), oy = static_cast<int>(std::lround(piece.box.y));
+        for (int y = 0; y < rgba->h; ++y) {
+            int ty = oy + y;
+            if (ty < 0 || ty >= out.height) continue;
+            const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch;
+            for (int x = 0; x < rgba->w; ++x) {
+                int tx = ox + x;
+                if (tx < 0 || tx >= out.width) continue;
+                const std::uint8_t* s = row + x * 4;
+                std::uint8_t a = static_cast<std::uint8_t>(s[3] * c.a / 255);
+                std::uint8_t* d = &out.rgba[(static_cast<std::size_t>(ty) * out.width + tx) * 4];
+                if (a > d[3]) {  // pieces barely overlap; keep the stronger pixel
+                    d[0] = s[0];
+                    d[1] = s[1];
+                    d[2] = s[2];
+                    d[3] = a;
+                }
+            }
+        }
+        SDL_FreeSurface(rgba);
+    }
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,423 @@
+#include "office/tooth_operation.h"
+
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/core/transform.h"
+#include "engine/input/pointer_input.h"
+#include "engine/render/camera.h"
+#include "engine/services/haptics.h"
+#include "engine/services/screen.h"
+#include "engine/tween/tweening.h"
+#include "office/dentist_game_manager.h"
+#include "office/input_controller.h"
+#include "shell/game_settings.h"
+#include "sound/sound_control.h"
+#include "ui/migate_animation.h"
+#include "ui/sprite_radial_fill_progress_bar.h"
+
+namespace office {
+
+DENTIST_REGISTER_COMPONENT(ToothOperation)
+
+engine::Ref<engine::TouchDetector> ToothOperation::_touchDetector;
+engine::Ref<engine::SelectByFinger> ToothOperation::_selectByFinger;
+engine::Ref<engine::FingerDownDetector> ToothOperation::_fingerDown;
+
+namespace {
+
+constexpr float kGraphicTweenTime = 0.2f;
+constexpr float kShownAsFull = 0.9f;
+// Below this the graphic's scale counts as reached.
+constexpr float kScaleTolerance = 1e-5f;
+// Touches that start over UI on this layer do not reach the world.
+constexpr int kUiLayerMask = 1 << 0;
+
+bool Differs(engine::Vec3 a, engine::Vec3 b) {
+    return std::fabs(a.x - b.x) > kScaleTolerance || std::fabs(a.y - b.y) > kScaleTolerance ||
+           std::fabs(a.z - b.z) > kScaleTolerance;
+}
+
+engine::Vec3 Times(engine::Vec3 v, float k) { return {v.x * k, v.y * k, v.z * k}; }
+
+// Waits on the real-time clock, then ends the operation if the game and the operation still exist.
+engine::Routine EndAfter(engine::Ref<ToothOperation> operation, float delay) {
+    co_await engine::WaitRealtime(delay);
+    engine::Engine* engine = engine::Engine::Current();
+    if (!engine || !engine->isRunning() || !operation) co_return;
+    operation->onEndMechanic.Invoke();
+    if (operation) operation->isMechanicActive = false;
+}
+
+}  // namespace
+
+void ToothOperation::Reflect(engine::TypeBuilder<ToothOperation>& t) {
+    t.Field("onStartMechanic", &ToothOperation::onStartMechanic)
+        .Field("onEndMechanic", &ToothOperation::onEndMechanic)
+        .Field("toolWorkAreaObject", &ToothOperation::toolWorkAreaObject)
+        .Field("deviations", &ToothOperation::deviations)
+        .Field("hintObject", &ToothOperation::hintObject)
+        .Field("afterPressedInstrumentPosAndRotation", &ToothOperation::afterPressedInstrumentPosAndRotation)
+        .Field("scaleCoefficientAfterPressing", &ToothOperation::scaleCoefficientAfterPressing)
+        .Field("leftRotationZ", &ToothOperation::leftRotationZ)
+        .Field("rightRotationZ", &ToothOperation::rightRotationZ)
+        .Field("graphicObject", &ToothOperation::graphicObject)
+        .Field("toolAudioClip", &ToothOperation::toolAudioClip)
+        .Field("iconObject", &ToothOperation::iconObject)
+        .Field("toolProgressBar", &ToothOperation::toolProgressBar)
+        .Field("migateAnimation", &ToothOperation::migateAnimation)
+        .Field("hintColor", &ToothOperation::hintColor)
+        .Field("indicatorSpriteRenderer", &ToothOperation::indicatorSpriteRenderer)
+        .Field("indicatorBlinkTime", &ToothOperation::indicatorBlinkTime)
+        .Field("isMovingEnabled", &ToothOperation::isMovingEnabled)
+        .Field("offset", &ToothOperation::offset)
+        .Method("HintTool", &ToothOperation::HintTool)
+        .Method("Disable", &ToothOperation::Disable)
+        .Method("StopHintTool", &ToothOperation::StopHintTool)
+        .Method("ShowToolHint", &ToothOperation::ShowToolHint)
+        .Method("OnMouseUpAction", &ToothOperation::OnMouseUpAction)
+        .Method("ReturnToStartPos", &ToothOperation::ReturnToStartPos)
+        .Method("StartMechanic", &ToothOperation::StartMechanic)
+        .Method("ReturnToStartPoint", &ToothOperation::ReturnToStartPoint)
+        .Method("EndMechanic", &ToothOperation::EndMechanic)
+        .Method("OnAwaiting", &ToothOperation::OnAwaiting)
+        .Method("ShowHelp", &ToothOperation::ShowHelp)
+        .Method("OnProgress", &ToothOperation::OnProgress)
+        .Method("EnableMoving", &ToothOperation::EnableMoving)
+        .Method("DisableMoving", &ToothOperation::DisableMoving)
+        .Method("PlayToolOperationClip", &ToothOperation::PlayToolOperationClip);
+}
+
+ToothOperation::~ToothOperation() {
+    UnsubscribeFromInputEvents();
+    if (_fingerDown && worldPositionToken_) _fingerDown->onWorldPosition.RemoveListener(worldPositionToken_);
+}
+
+// ---- hints ---------------------------------------------------------------------------------------
+
+void ToothOperation::HintTool() {
+    if (!indicatorBlinkroutine.IsRunning()) indicatorBlinkroutine = StartRoutine(IndicatorBlink());
+}
+
+engine::Routine ToothOperation::IndicatorBlink() {
+    while (gameObject()->activeInHierarchy()) {
+        if (indicatorSpriteRenderer) {
+            engine::DOColor(indicatorSpriteRenderer.Get(), engine::Color::White(), indicatorBlinkTime);
+            co_await engine::WaitSeconds(indicatorBlinkTime);
+        }
+        if (indicatorSpriteRenderer) {
+            engine::DOColor(indicatorSpriteRenderer.Get(), hintColor, indicatorBlinkTime);
+            co_await engine::WaitSeconds(indicatorBlinkTime);
+        }
+        co_await engine::NextFrame();
+    }
+}
+
+void ToothOperation::StopHintTool() {
+    if (engine::SpriteRenderer* indicator = indicatorSpriteRenderer.Get()) {
+        engine::KillTweensOf(indicator);
+        indicator->SetColor(hintColor);
+        engine::DOFade(indicator, 0, indicatorBlinkTime);
+    }
+    indicatorBlinkroutine.Stop();
+    indicatorBlinkroutine = {};
+}
+
+void ToothOperation::SubscribeToInputEvents() {
+    UnsubscribeFromInputEvents();
+    InputController* input = InputController::Instance();
+    _inputController = input;
+    engine::Ref<ToothOperation> self(this);
+    awaitingToken_ = input->OnAwaitingNew.Subscribe([self] {
+        if (!self) return;
+        if (self->migateAnimation) self->migateAnimation->StartMigate(3);
+        self->ShowToolHint();
+    });
+    stopAwaitingToken_ = input->OnStopAwaiting.Subscribe([self] {
+        if (self) self->StopIdleHint();
+    });
+}
+
+void ToothOperation::UnsubscribeFromInputEvents() {
+    if (InputController* input = _inputController.Get()) {
+        input->OnAwaitingNew.Unsubscribe(awaitingToken_);
+        input->OnStopAwaiting.Unsubscribe(stopAwaitingToken_);
+    }
+    awaitingToken_ = stopAwaitingToken_ = 0;
+}
+
+void ToothOperation::StopIdleHint() {
+    if (migateAnimation) migateAnimation->StopMigate();
+    if (engine::GameObject* hint = hintObject.Get()) {
+        engine::KillTweensOf(hint->transform());
+        hint->SetActive(false);
+        hint->transform()->SetLocalPosition(startHintPos);
+    }
+}
+
+void ToothOperation::ShowToolHint() {
+    if (!isMechanicActive || !isHintEnabled) return;
+    engine::GameObject* hint = hintObject.Get();
+    if (!hint) return;
+    engine::KillTweensOf(hint->transform());
+    hint->SetActive(true);
+    engine::Ref<engine::GameObject> hintRef(hint);
+    const engine::Vec3 back = startHintPos;
+    engine::DOMove(hint->transform(), {endPos.x, endPos.y, 0}, shell::GameSettings::Get().HINT_TOOL_ANIMATION_DURATION)
+        .OnComplete([hintRef, back] {
+            if (!hintRef) return;
+            hintRef->transform()->SetLocalPosition(back);
+            hintRef->SetActive(false);
+        });
+}
+
+void ToothOperation::OnAwaiting() { ShowHelp(); }
+
+// ---- lifecycle -----------------------------------------------------------------------------------
+
+void ToothOperation::OnCreate() {
+    if (hintObject) startHintPos = hintObject->transform()->localPosition();
+    startToolPosition = transform()->position();
+    SetupTouchComponents();
+    SubscribeToInputEvents();
+    if (_fingerDown) {
+        engine::Ref<ToothOperation> self(this);
+        worldPositionToken_ = _fingerDown->onWorldPosition.AddListener([self](engine::Vec3 position) {
+            if (self) self->PrintWorldPos(position);
+        });
+    }
+    SetupTargets();
+    ShowToolHint();
+    if (graphicObject) startScale = graphicObject->transform()->localScale();
+    startLocalPos = transform()->localPosition();
+    EnableMoving();
+    if (graphicObject) {
+        startGraphicsLocalPosition = graphicObject->transform()->localPosition();
+        startGraphicsRotation = graphicObject->transform()->localEulerAngles();
+    }
+}
+
+void ToothOperation::OnActivate() {
+    if (hintObject) startHintPos = hintObject->transform()->localPosition();
+    transform()->SetPosition(startToolPosition);
+    isHintEnabled = true;
+    isMechanicActive = true;
+    if (graphicObject) graphicObject->SetActive(true);
+    if (indicatorSpriteRenderer) indicatorSpriteRenderer->SetColor(hintColor);
+    HintTool();
+    OnProgress(0);
+}
+
+void ToothOperation::OnDeactivate() { OnProgress(0); }
+
+void ToothOperation::Disable() {
+    gameObject()->SetActive(false);
+    if (graphicObject) graphicObject->SetActive(false);
+}
+
+void ToothOperation::StartMechanic() {
+    // The level driver starts later operations on inactive objects; the tool shows itself.
+    gameObject()->SetActive(true);
+    isFinished_ = false;
+    isMechanicActive = true;
+    if (graphicObject) graphicObject->SetActive(true);
+    onStartMechanic.Invoke();
+}
+
+void ToothOperation::EndMechanic(float delayBeforeEndMechanic) {
+    isFinished_ = true;
+    engine::StartContinuation(EndAfter(engine::Ref<ToothOperation>(this), delayBeforeEndMechanic));
+}
+
+// ---- touch ---------------------------------------------------------------------------------------
+
+void ToothOperation::ActivateTouchInput() {
+    if (!_touchDetector) {
+        auto* detector = engine::GameObject::Create("TouchDetector")->AddComponent<engine::TouchDetector>();
+        detector->swipeThreshold = 50;
+        detector->recordThreshold = 5;
+        detector->recordLimit = 0;
+        detector->uiLayerMask = kUiLayerMask;
+        _touchDetector = detector;
+    }
+    if (!_selectByFinger) {
+        auto* select = engine::GameObject::Create("SelectByFinger")->AddComponent<engine::SelectByFinger>();
+        select->deselectWithFingers = true;
+        select->deselectWithNothing = false;
+        _selectByFinger = select;
+    }
+    if (!_fingerDown) {
+        auto* fingerDown = engine::GameObject::Create("FingerDown")->AddComponent<engine::FingerDownDetector>();
+        engine::Ref<engine::SelectByFinger> select = _selectByFinger;
+        fingerDown->onFinger.Subscribe([select](const engine::Finger& finger) {
+            if (select) select->SelectAtScreenPosition(finger);
+        });
+        _fingerDown = fingerDown;
+    }
+}
+
+void ToothOperation::SetupTouchComponents() {
+    ActivateTouchInput();
+    engine::GameObject* tool = gameObject();
+    if (!_dragTranslate) {
+        _dragTranslate = tool->GetComponent<engine::DragTranslate>();
+        if (!_dragTranslate) _dragTranslate = tool->AddComponent<engine::DragTranslate>();
+    }
+    if (!_selectable) {
+        _selectable = tool->GetComponent<engine::FingerSelectable>();
+        if (!_selectable) _selectable = tool->AddComponent<engine::FingerSelectable>();
+    }
+    _dragTranslate->requiredSelectable = _selectable;
+    if (!selectedToken_) {
+        engine::Ref<ToothOperation> self(this);
+        selectedToken_ = _selectable->onSelected.AddListener([self] {
+            if (self) self->OnSelectedHandler();
+        });
+    }
+}
+
+void ToothOperation::EnableMoving() {
+    for (engine::Component* c : std::initializer_list<engine::Component*>{
+             _selectable.Get(), _dragTranslate.Get(), _fingerDown.Get(), _selectByFinger.Get()})
+        if (c) c->SetEnabled(true);
+    isMovingEnabled = true;
+}
+
+void ToothOperation::DisableMoving() {
+    for (engine::Component* c : std::initializer_list<engine::Component*>{
+             _selectable.Get(), _dragTranslate.Get(), _fingerDown.Get(), _selectByFinger.Get()})
+        if (c) c->SetEnabled(false);
+    isMovingEnabled = false;
+}
+
+void ToothOperation::PrintWorldPos(engine::Vec3 position) { _lastPressedPos = position; }
+
+// ---- picking up, dragging, putting back ----------------------------------------------------------
+
+void ToothOperation::OnPress(const engine::PointerEvent&) {
+    if (!isMovingEnabled) return;
+    moveToStartPosTween.Kill();
+    isToolPicked = true;
+    StopHintTool();
+    if (iconObject) iconObject->SetActive(false);
+    SetActiveView();
+    isPressed = true;
+}
+
+void ToothOperation::SetActiveView() {
+    UpdateScale();
+    rotateToPressedPosTween.Complete();
+    if (!graphicObject) return;
+    engine::Camera* camera = InputController::Instance()->ActiveCamera();
+    if (!camera) return;
+    const engine::Vec2 pointer = engine::PointerInput::Get().position();
+    const engine::Vec3 finger =
+        camera->ScreenToWorldPoint({pointer.x, pointer.y, -camera->transform()->position().z});
+    const engine::Vec3 anchor =
+        afterPressedInstrumentPosAndRotation ? afterPressedInstrumentPosAndRotation->position() : transform()->position();
+    moveToPressedPosTween.Complete();
+    moveToPressedPosTween = engine::DOLocalMove(
+        graphicObject->transform(), {finger.x - anchor.x + offset.x, finger.y - anchor.y + offset.y, 0}, kGraphicTweenTime);
+}
+
+void ToothOperation::OnDrag(const engine::PointerEvent&) {
+    isDragged = true;
+    CorrectRotation();
+}
+
+void ToothOperation::CorrectRotation() {
+    if (!graphicObject) return;
+    const int width = engine::Screen::Get().width();
+    const float t = width > 0 ? engine::Clamp01(engine::PointerInput::Get().position().x / static_cast<float>(width)) : 0;
+    engine::Transform* graphic = graphicObject->transform();
+    const engine::Vec3 euler = graphic->localEulerAngles();
+    graphic->SetLocalEulerAngles({euler.x, euler.y, engine::Lerp(leftRotationZ, rightRotationZ, t)});
+}
+
+void ToothOperation::OnRelease(const engine::PointerEvent&) {
+    if (hintObject) hintObject->transform()->SetLocalPosition(startHintPos);
+    isToolPicked = false;
+    OnMouseUpAction();
+}
+
+void ToothOperation::OnClick(const engine::PointerEvent&) { OnMouseUpAction(); }
+
+void ToothOperation::OnMouseUpAction() {
+    ReturnToStartPoint();
+    isPressed = isDragged = isToolPicked = false;
+    if (gameObject()->activeInHierarchy()) ReturnToStartPos();
+}
+
+void ToothOperation::ReturnToStartPoint() {
+    if (!graphicObject) return;
+    rotateToPressedPosTween.Complete();
+    rotateToPressedPosTween = engine::DOLocalRotate(graphicObject->transform(), startGraphicsRotation, kGraphicTweenTime);
+    _moveToPressedPosTween.Complete();
+    _moveToPressedPosTween = engine::DOLocalMove(graphicObject->transform(), startGraphicsLocalPosition, kGraphicTweenTime);
+}
+
+void ToothOperation::ReturnToStartPos() {
+    isPressed = false;
+    ReturnToStartPoint();
+    moveToStartPosTween.Kill();
+    moveToStartPosTween = engine::DOLocalMove(transform(), startLocalPos, shell::GameSettings::Get().TOOLS_RETURN_TIME)
+                              .OnComplete([self = engine::Ref<ToothOperation>(this)] {
+                                  if (self) self->isAnimated = false;
+                              });
+}
+
+void ToothOperation::UpdateScale() {
+    if (!graphicObject) return;
+    engine::Transform* graphic = graphicObject->transform();
+    const engine::Vec3 target = isPressed ? Times(startScale, scaleCoefficientAfterPressing) : startScale;
+    if (!Differs(graphic->localScale(), target)) return;
+    scaleTween_.Kill();
+    scaleTween_ = engine::DOScale(graphic, target, kGraphicTweenTime);
+}
+
+void ToothOperation::LateTick() {
+    UpdateScale();
+    if (!graphicObject) return;
+    engine::Transform* graphic = graphicObject->transform();
+    const engine::Vec3 p = graphic->localPosition();
+    if (p.z != 0) graphic->SetLocalPosition({p.x, p.y, 0});
+}
+
+// ---- progress ------------------------------------------------------------------------------------
+
+void ToothOperation::UpdateTotalProgressWithTargets(const std::vector<engine::Ref<ToolTarget>>& targets,
+                                                    int startTargetsCount) {
+    if (targets.empty() || startTargetsCount <= 0) return;
+    const float n = static_cast<float>(targets.size());
+    const float total = static_cast<float>(startTargetsCount);
+    float progress = (total - n) / total;
+    for (const auto& target : targets)
+        if (target) progress += target->ProgressOnTarget() / total;
+    OnProgress(progress);
+}
+
+void ToothOperation::OnProgress(float totalProgress) {
+    const float shown = totalProgress >= kShownAsFull ? 1.0f : totalProgress;
+    if (toolProgressBar) toolProgressBar->SetProgress(shown);
+    OnMechanicProgress.Raise(shown);
+}
+
+void ToothOperation::ShowRewardEffect(engine::Vec3 position) {
+    if (DentistGameManager* office = DentistGameManager::Instance()) office->ShowRewardEffect(position);
+    if (engine::Haptics* haptics = engine::Haptics::Current()) haptics->Play(engine::HapticType::Success);
+}
+
+void ToothOperation::PlayToolOperationClip() {
+    if (sound::SoundControl* soundControl = sound::SoundControl::Instance.Get(); soundControl && toolAudioClip)
+        soundControl->PlayCustomEffectClip(toolAudioClip, std::nullopt, false);
+}
+
+bool ToothOperation::IsUserMouseOnTarget(const ToolTarget*) const { return false; }
+
+bool ToothOperation::IsUserMouseOnTarget(const engine::Transform*) const { return false; }
+
+engine::Vec3 ToothOperation::WorkingPoint() const {
+    return toolWorkAreaObject ? toolWorkAreaObject->transform()->position() : transform()->position();
+}
+
+}  // namespace office

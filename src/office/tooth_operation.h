@@ -1,0 +1,152 @@
+#pragma once
+// ToothOperation: the base of every tooth operation. The operation's object is the tool the player
+// picks up; its graphic is a child. The base owns what all tools share: the hint that shows where
+// to take the tool, the blinking indicator, picking up and scaling, following the finger (through
+// the touch-gesture components), tilting with the finger's horizontal position, putting the tool
+// back, turning the targets' progress into one total, reporting it to the level driver and the
+// progress ring, and ending the operation after a delay.
+//
+// Subclasses return their kind from OperationType, prepare their targets in SetupTargets (and set
+// endPos there), drive the targets' progress themselves, report it with
+// UpdateTotalProgressWithTargets or OnProgress, and call EndMechanic once the last target is done.
+#include <memory>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/scene_event.h"
+#include "engine/input/drag_translate.h"
+#include "engine/input/finger_down_detector.h"
+#include "engine/input/finger_selectable.h"
+#include "engine/input/select_by_finger.h"
+#include "engine/input/touch_detector.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween_handle.h"
+#include "office/tool_target.h"
+#include "office/tooth_operation_kind.h"
+
+namespace ui {
+class MigateAnimation;
+class SpriteRadialFillProgressBar;
+}  // namespace ui
+
+namespace office {
+
+class InputController;
+
+class ToothOperation : public engine::Behaviour {
+    DENTIST_COMPONENT(ToothOperation, engine::Behaviour)
+public:
+    static void Reflect(engine::TypeBuilder<ToothOperation>& t);
+    ~ToothOperation() override;
+
+    engine::SceneEvent<> onStartMechanic;
+    engine::SceneEvent<> onEndMechanic;
+    engine::Ref<engine::GameObject> toolWorkAreaObject;
+    engine::Vec2 deviations;
+    engine::Ref<engine::GameObject> hintObject;
+    engine::Ref<engine::Transform> afterPressedInstrumentPosAndRotation;
+    float scaleCoefficientAfterPressing = 1.8f;
+    float leftRotationZ = 0;
+    float rightRotationZ = 0;
+    engine::Ref<engine::GameObject> graphicObject;
+    std::shared_ptr<engine::AudioClip> toolAudioClip;
+    engine::Ref<engine::GameObject> iconObject;
+    engine::Ref<ui::SpriteRadialFillProgressBar> toolProgressBar;
+    engine::Ref<ui::MigateAnimation> migateAnimation;
+    engine::Color hintColor = engine::Color::White();
+    engine::Ref<engine::SpriteRenderer> indicatorSpriteRenderer;
+    float indicatorBlinkTime = 0.35f;
+    // Total progress, 0 to 1 (0.9 and more reported as 1).
+    engine::Event<float> OnMechanicProgress;
+    engine::Vec2 endPos;
+    bool isMechanicActive = false;
+    bool isMovingEnabled = true;
+    engine::Vec3 startScale{1, 1, 1};
+    engine::Vec3 startLocalPos;
+    engine::Ref<engine::DragTranslate> _dragTranslate;
+    engine::Ref<engine::FingerSelectable> _selectable;
+    // Shared by every operation; made by the first one that sets up touch input.
+    static engine::Ref<engine::TouchDetector> _touchDetector;
+    static engine::Ref<engine::SelectByFinger> _selectByFinger;
+    static engine::Ref<engine::FingerDownDetector> _fingerDown;
+    engine::RoutineHandle indicatorBlinkroutine;
+    engine::TweenHandle rotateToPressedPosTween;
+    engine::TweenHandle moveToPressedPosTween;
+    engine::TweenHandle _moveToPressedPosTween;
+    engine::TweenHandle moveToStartPosTween;
+    bool isUserMouseOnTarget = false;
+    bool isPressed = false;
+    bool isDragged = false;
+    bool isAnimated = false;
+    bool isToolPicked = false;
+    bool isHintEnabled = false;
+    engine::Vec3 _lastPressedPos;
+    engine::Vec2 offset;
+    engine::Vec3 startHintPos;
+    engine::Vec3 startToolPosition;
+    engine::Vec3 startGraphicsLocalPosition;
+    engine::Vec3 startGraphicsRotation;
+
+    // Virtual interface, in the order every operation shares.
+    virtual EToothOperation OperationType() const = 0;
+    virtual void HintTool();
+    virtual void Disable();
+    void OnCreate() override;
+    void OnActivate() override;
+    virtual void StopHintTool();
+    virtual void SubscribeToInputEvents();
+    virtual void ShowToolHint();
+    void OnPress(const engine::PointerEvent& event) override;
+    void OnDrag(const engine::PointerEvent& event) override;
+    void OnClick(const engine::PointerEvent& event) override;
+    void OnRelease(const engine::PointerEvent& event) override;
+    virtual void OnMouseUpAction();
+    virtual void UpdateScale();
+    virtual void ReturnToStartPos();
+    virtual void SetupTargets() = 0;
+    virtual void StartMechanic();
+    virtual void SetActiveView();
+    virtual void ReturnToStartPoint();
+    virtual void EndMechanic(float delayBeforeEndMechanic);
+    virtual void OnAwaiting();
+    virtual void ShowHelp() {}
+    virtual void ShowRewardEffect(engine::Vec3 position);
+    virtual void OnProgress(float totalProgress);
+    void OnDeactivate() override;
+
+    void EnableMoving();
+    void DisableMoving();
+    void CorrectRotation();
+    void PlayToolOperationClip();
+    void UpdateTotalProgressWithTargets(const std::vector<engine::Ref<ToolTarget>>& targets, int startTargetsCount);
+    // The base work-area test; subclasses fall back on it after their own.
+    bool IsUserMouseOnTarget(const ToolTarget* target) const;
+    bool IsUserMouseOnTarget(const engine::Transform* target) const;
+    void PrintWorldPos(engine::Vec3 position);
+    void ActivateTouchInput();
+    void SetupTouchComponents();
+    void OnSelectedHandler() {}
+    void LateTick() override;
+
+    // What the built-in player reads to play an operation: the tool to press, the point of the tool
+    // that has to reach a target, the targets still to work on (world positions, the next first)
+    // and whether the operation has finished (EndMechanic called since it last started).
+    engine::GameObject* Tool() const { return gameObject(); }
+    engine::Vec3 WorkingPoint() const;
+    virtual std::vector<engine::Vec3> TargetPositions() const { return {}; }
+    bool IsFinished() const { return isFinished_; }
+
+private:
+    engine::Routine IndicatorBlink();
+    void StopIdleHint();
+    void UnsubscribeFromInputEvents();
+
+    engine::TweenHandle scaleTween_;
+    bool isFinished_ = false;
+    engine::Ref<InputController> _inputController;  // whose idle events this operation hears
+    engine::EventToken awaitingToken_ = 0, stopAwaitingToken_ = 0, worldPositionToken_ = 0, selectedToken_ = 0;
+};
+
+}  // namespace office

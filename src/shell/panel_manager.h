@@ -1,0 +1,37 @@
+#pragma once
+// PanelManager: the shared overlay panels of the persistent scene (loading screens, settings,
+// parental gate, win popup); its operations are called from code or wired to buttons.
+#include "engine/core/component.h"
+
+namespace shell {
+
+class UILoadingScreen;
+class UIDoctorOfficeBackground;
+
+class PanelManager : public engine::Behaviour {
+    DENTIST_COMPONENT(PanelManager, engine::Behaviour)
+public:
+    static void Reflect(engine::TypeBuilder<PanelManager>& t);
+
+    // The parental gate and the settings panel are held by their objects until their components exist.
+    engine::Ref<engine::GameObject> captchaPanel;
+    engine::Ref<engine::GameObject> settingsPanel;
+    engine::Ref<UILoadingScreen> loadingScreen;
+    engine::Ref<UIDoctorOfficeBackground> doctorOffice;
+    engine::Ref<engine::GameObject> winPanel;
+
+    static engine::Ref<PanelManager> Instance;
+
+    void OnCreate() override;
+
+    void DisableLoadingPanel();
+    void DisableDoctorOfficeOverlay();
+    void DisableWinPanel();
+    void ShowWinPanel();
+    void CloseWinPanel();
+    void ShowSettingsPanel();
+    void GoBackToReception();
+    void ShowGDPRPopup();
+};
+
+}  // namespace shell

@@ -1,0 +1,125 @@
+#include "shell/scene_controller.h"
+
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/services/screen.h"
+#include "shell/game_settings.h"
+#include "shell/localized_text.h"
+#include "shell/player_data.h"
+
+namespace shell {
+
+DENTIST_REGISTER_COMPONENT(SceneController)
+
+namespace {
+
+constexpr int kTargetFrameRate = 60;
+constexpr double kFreezeFrameHold = 0.2;
+
+engine::SceneManager& Scenes() { return engine::Engine::Current()->scenes(); }
+
+}  // namespace
+
+engine::Ref<SceneController> SceneController::Instance;
+
+void SceneController::Reflect(engine::TypeBuilder<SceneController>& t) {
+    t.Field("faderCanvasGroup", &SceneController::faderCanvasGroup)
+        .Field("fadeDuration", &SceneController::fadeDuration)
+        .Field("persistentLevelName", &SceneController::persistentLevelName);
+}
+
+SceneController::SceneController() { Instance = this; }
+
+void SceneController::OnStart() {
+    engine::ApplicationSettings& app = engine::ApplicationSettings::Get();
+    app.targetFrameRate = kTargetFrameRate;
+    app.multiTouchEnabled = false;
+    LocalizedText::LocalizeAll(false);
+    app.sleepTimeout = engine::ApplicationSettings::kNeverSleep;
+    StartRoutine(LoadSceneByFade(GameSettings::Get().RECEPTION_SCENE_NAME));
+}
+
+void SceneController::OnDispose() {
+    PlayerData* data = PlayerData::Instance();
+    data->isFirstStart->SetValue(false);
+    data->isFirstStart->Save();
+}
+
+bool SceneController::IsPlayableSceneActive() const {
+    engine::Scene* active = Scenes().GetActiveScene();
+    return active && active->name() != persistentLevelName;
+}
+
+bool SceneController::CanSwitchTo(const std::string& sceneName) const {
+    if (Scenes().BuildIndexOf(sceneName) >= 0) return true;
+    engine::Log::Error("Scene '{}' couldn't be loaded because it is not in the build list; '{}' stays", sceneName,
+                       Scenes().GetActiveScene()->name());
+    return false;
+}
+
+engine::Routine SceneController::LoadSceneByFade(std::string sceneName) {
+    if (isFading) co_return;
+    OnBeforeLoadingProcessStarted.Raise();
+    if (IsPlayableSceneActive()) co_await FadeAndSwitchScenes(sceneName);
+    else co_await FadeAndLoadScene(sceneName);
+}
+
+engine::Routine SceneController::LoadSceneByFreezeFrame(std::string sceneName) {
+    if (!isFading) {
+        if (IsPlayableSceneActive()) co_await SwitchSceneAndSetActiveWithFreezeFrame(sceneName);
+        else co_await FadeAndLoadScene(sceneName);
+    }
+    OnAfterSceneLoad.Raise();
+}
+
+engine::Routine SceneController::FadeAndSwitchScenes(std::string sceneName) {
+    OnBeforeSceneUnload.Raise();
+    co_await Fade(1);
+    // A name the build lacks leaves the current scene in place; the fade back still runs.
+    if (CanSwitchTo(sceneName)) {
+        auto unload = Scenes().UnloadSceneAsync(Scenes().GetActiveScene()->buildIndex());
+        co_await engine::WaitUntil([unload] { return unload->isDone; });
+        co_await LoadSceneAndSetActive(sceneName);
+    }
+    co_await Fade(0);
+}
+
+engine::Routine SceneController::FadeAndLoadScene(std::string sceneName) {
+    faderCanvasGroup->SetAlpha(1);
+    co_await LoadSceneAndSetActive(sceneName);
+    StartRoutine(Fade(0));
+}
+
+engine::Routine SceneController::SwitchSceneAndSetActiveWithFreezeFrame(std::string sceneName) {
+    OnBeforeSceneUnload.Raise();
+    if (!CanSwitchTo(sceneName)) co_return;
+    auto unload = Scenes().UnloadSceneAsync(Scenes().GetActiveScene()->buildIndex());
+    co_await engine::WaitUntil([unload] { return unload->isDone; });
+    co_await LoadSceneAndSetActive(sceneName);
+    co_await engine::WaitSeconds(kFreezeFrameHold);
+}
+
+engine::Routine SceneController::LoadSceneAndSetActive(std::string sceneName) {
+    auto load = Scenes().LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
+    co_await engine::WaitUntil([load] { return load->isDone; });
+    // A failed load has been reported by the scene manager; the active scene stays.
+    if (!load->succeeded) co_return;
+    Scenes().SetActiveScene(Scenes().GetSceneAt(Scenes().sceneCount() - 1));
+    OnCompleteLoadingScene.Raise();
+}
+
+engine::Routine SceneController::Fade(float finalAlpha) {
+    isFading = true;
+    const float speed = std::fabs(faderCanvasGroup->GetAlpha() - finalAlpha) / fadeDuration;
+    while (!engine::Approximately(faderCanvasGroup->GetAlpha(), finalAlpha)) {
+        float step = speed * static_cast<float>(engine::Time::Get().deltaTime);
+        faderCanvasGroup->SetAlpha(engine::MoveTowards(faderCanvasGroup->GetAlpha(), finalAlpha, step));
+        co_await engine::NextFrame();
+    }
+    isFading = false;
+    faderCanvasGroup->blocksRaycasts = false;
+}
+
+}  // namespace shell

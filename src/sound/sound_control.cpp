@@ -1,0 +1,262 @@
+#include "sound/sound_control.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_loader.h"
+#include "sound/another_audio_source_destroyer.h"
+#include "shell/player_data.h"
+
+namespace sound {
+
+namespace {
+
+const shell::Settings& Saved() { return shell::PlayerData::Instance()->settings->Value(); }
+
+// Changes the saved record in place; the caller decides how it is saved.
+template <typename F>
+void ChangeSaved(F change) {
+    shell::Settings settings = Saved();
+    change(settings);
+    shell::PlayerData::Instance()->settings->SetValue(settings);
+}
+
+void SaveSettingsRecord() { shell::PlayerData::Instance()->settings->Save(); }
+
+}  // namespace
+
+engine::Ref<SoundControl> SoundControl::Instance;
+
+void SoundControl::Reflect(engine::TypeBuilder<SoundControl>& t) {
+    t.Field("ambientSource", &SoundControl::ambientSource)
+        .Field("effectsSource", &SoundControl::effectsSource)
+        .Field("audioListener", &SoundControl::audioListener)
+        .Field("anotherAudioSourceTemplate", &SoundControl::anotherAudioSourceTemplate)
+        .Field("playingAudioClip", &SoundControl::playingAudioClip)
+        .Field("audioInfo", &SoundControl::audioInfo)
+        .Method("PlayEffect", static_cast<void (SoundControl::*)(const std::string&)>(&SoundControl::PlayEffect))
+        .Method("PauseAmbient", &SoundControl::PauseAmbient)
+        .Method("StopEffect", &SoundControl::StopEffect)
+        .Method("SetVolumeCoefficient", &SoundControl::SetVolumeCoefficient)
+        .Method("SetEffectVolumeCoefficient", &SoundControl::SetEffectVolumeCoefficient)
+        .Method("SetAmbientVolumeCoefficient", &SoundControl::SetAmbientVolumeCoefficient)
+        .Method("ChangeSoundStatus", &SoundControl::ChangeSoundStatus)
+        .Method("SyncSoundWithSettings", &SoundControl::SyncSoundWithSettings)
+        .Method("MuteEffectSounds", &SoundControl::MuteEffectSounds)
+        .Method("UnMuteEffectSounds", &SoundControl::UnMuteEffectSounds)
+        .Method("MuteAmbient", &SoundControl::MuteAmbient)
+        .Method("UnMuteAmbient", &SoundControl::UnMuteAmbient)
+        .Method("TempMuteAllSounds", &SoundControl::TempMuteAllSounds)
+        .Method("UndoTempMute", &SoundControl::UndoTempMute);
+}
+
+void SoundControl::OnCreate() {
+    if (!Instance) Instance = this;
+    else engine::Destroy(gameObject());
+    SyncSoundWithSettings();
+    // The effects source sits on a child, which is not active yet while this object is created.
+    if (effectsSource) effectsSource->SetMute(!Saved().isSoundEnable);
+    if (ambientSource) ambientSource->SetVolume(0);
+    if (effectsSource) effectsSource->SetVolume(0);
+}
+
+void SoundControl::OnStart() {
+    if (!Saved().isSoundEnable && audioListener) audioListener->SetEnabled(false);
+}
+
+void SoundControl::Tick() {
+    const shell::Settings& settings = Saved();
+    if (ambientSource) ambientSource->SetVolume(settings.ambientVolumeCoefficient);
+    if (effectsSource) effectsSource->SetVolume(settings.effectVolumeCoefficient);
+}
+
+// ---- music --------------------------------------------------------------------------------------
+
+void SoundControl::PlayAmbient(AudioDefault audioId, bool loop, float delayBeforeStart, bool fromFade,
+                               float durationForFade, bool withReplace) {
+    const AudioData* entry = audioInfo ? audioInfo->GetAudioData(audioId) : nullptr;
+    if (!entry) {
+        engine::Log::Warning("Haven't such audioClip {}", ToString(audioId));
+        return;
+    }
+    if (!withReplace && entry->clip == ambientSource->clip) {
+        ambientSource->UnPause();
+        return;
+    }
+    PlayAmbient(*entry, loop, delayBeforeStart, fromFade, durationForFade);
+}
+
+void SoundControl::PlayAmbient(const AudioData& audioClip, bool loop, float delayBeforeStart, bool, float) {
+    if (ambientSource->isPlaying()) ambientSource->Stop();
+    ambientSource->clip = audioClip.clip;
+    ambientSource->SetVolume(audioClip.volume * Saved().ambientVolumeCoefficient);
+    ambientSource->PlayDelayed(delayBeforeStart);
+    ambientSource->SetLoop(loop);
+}
+
+void SoundControl::PlayCustomAmbientClip(std::shared_ptr<engine::AudioClip> clip, std::optional<float> volume,
+                                         bool isLooped, bool withReplacePrevious) {
+    if (!clip || !ambientSource) return;
+    ambientSource->SetLoop(isLooped);
+    ambientSource->SetVolume(Saved().ambientVolumeCoefficient);
+    if (!volume) ambientSource->Play();
+    if (!withReplacePrevious && ambientSource->clip == clip) {
+        ambientSource->UnPause();
+        return;
+    }
+    ambientSource->clip = std::move(clip);
+    ambientSource->Play();
+}
+
+void SoundControl::PauseAmbient() {
+    if (ambientSource) ambientSource->Pause();
+}
+
+// ---- effects ------------------------------------------------------------------------------------
+
+void SoundControl::PlayEffect(const std::string& audioId) {
+    PlayEffectEntry(audioInfo ? audioInfo->GetAudioData(audioId) : nullptr, audioId);
+}
+
+void SoundControl::PlayEffect(AudioDefault audioId) {
+    PlayEffectEntry(audioInfo ? audioInfo->GetAudioData(audioId) : nullptr, ToString(audioId));
+}
+
+void SoundControl::PlayEffectEntry(const AudioData* entry, const std::string& name) {
+    if (!entry) {
+        engine::Log::Error("Haven't such audioClip {}", name);
+        return;
+    }
+    effectsSource->SetVolume(entry->volume * Saved().effectVolumeCoefficient);
+    effectsSource->PlayOneShot(entry->clip);
+}
+
+void SoundControl::PlayCustomEffectClip(std::shared_ptr<engine::AudioClip> clip, std::optional<float>,
+                                        bool isLooped) {
+    if (!clip) return;
+    if (effectsSource->isPlaying()) {
+        PlayAnotherCustomEffectClip(std::move(clip));
+        return;
+    }
+    playingAudioClip = clip;
+    effectsSource->SetTime(0);
+    effectsSource->gameObject()->SetActive(true);
+    effectsSource->SetLoop(isLooped);
+    effectsSource->clip = std::move(clip);
+    effectsSource->SetVolume(Saved().effectVolumeCoefficient);
+    effectsSource->Play();
+}
+
+void SoundControl::PlayAnotherCustomEffectClip(std::shared_ptr<engine::AudioClip> clip) {
+    if (!clip || !Saved().isSoundEnable) return;
+    if (playingAudioClip && playingAudioClip->Name() == clip->Name()) return;
+    if (!anotherAudioSourceTemplate) return;
+    engine::GameObject* voice = engine::Instantiate(*anotherAudioSourceTemplate, transform());
+    if (!voice) return;
+    auto* destroyer = voice->GetComponent<AnotherAudioSourceDestroyer>();
+    auto* source = voice->GetComponent<engine::AudioSource>();
+    if (!destroyer || !source) {
+        engine::Log::Error("The extra-voice template needs an AudioSource and an AnotherAudioSourceDestroyer");
+        engine::Destroy(voice);
+        return;
+    }
+    destroyer->audioSource = source;
+    source->clip = std::move(clip);
+    source->SetTime(0);
+    voice->SetActive(true);
+    source->SetVolume(1);
+    source->Play();
+    destroyer->isPlayingStarted = true;
+}
+
+void SoundControl::StopEffect() {
+    if (!effectsSource) return;
+    effectsSource->SetLoop(false);
+    effectsSource->Stop();
+    effectsSource->gameObject()->SetActive(false);
+    effectsSource->clip = nullptr;
+}
+
+bool SoundControl::IsEffectPlaying() const { return effectsSource && effectsSource->isPlaying(); }
+
+// ---- volume -------------------------------------------------------------------------------------
+
+void SoundControl::SetVolumeCoefficient(float newAmount) {
+    ChangeSaved([newAmount](shell::Settings& s) {
+        s.effectVolumeCoefficient = newAmount;
+        s.ambientVolumeCoefficient = newAmount;
+    });
+    SaveSettingsRecord();
+}
+
+void SoundControl::SetEffectVolumeCoefficient(float newAmount) {
+    ChangeSaved([newAmount](shell::Settings& s) { s.effectVolumeCoefficient = newAmount; });
+    SaveSettingsRecord();
+}
+
+void SoundControl::SetAmbientVolumeCoefficient(float newAmount) {
+    ChangeSaved([newAmount](shell::Settings& s) { s.ambientVolumeCoefficient = newAmount; });
+    SaveSettingsRecord();
+}
+
+// ---- mute ---------------------------------------------------------------------------------------
+
+void SoundControl::ChangeSoundStatus() {
+    ChangeSaved([](shell::Settings& s) { s.isSoundEnable = !s.isSoundEnable; });
+    shell::PlayerData::Instance()->SaveAll();
+    bool enabled = Saved().isSoundEnable;
+    if (effectsSource) effectsSource->SetMute(!enabled);
+    if (audioListener) audioListener->SetEnabled(enabled);
+    if (enabled) {
+        UnMuteAmbient();
+        UnMuteEffectSounds();
+    } else {
+        MuteAmbient();
+        MuteEffectSounds();
+    }
+}
+
+void SoundControl::SyncSoundWithSettings() {
+    if (Saved().isSoundEnable) {
+        UnMuteEffectSounds();
+        UnMuteAmbient();
+    } else {
+        MuteEffectSounds();
+        MuteAmbient();
+    }
+}
+
+void SoundControl::SetSceneSourcesMute(bool mute, const engine::AudioSource* skip) {
+    for (engine::AudioSource* source : engine::GameObject::FindObjectsOfType<engine::AudioSource>())
+        if (source != skip) source->SetMute(mute);
+}
+
+void SoundControl::MuteEffectSounds() { SetSceneSourcesMute(true, ambientSource.Get()); }
+
+void SoundControl::UnMuteEffectSounds() { SetSceneSourcesMute(false, ambientSource.Get()); }
+
+void SoundControl::MuteAmbient() {
+    if (ambientSource) ambientSource->SetMute(true);
+}
+
+void SoundControl::UnMuteAmbient() {
+    if (ambientSource) ambientSource->SetMute(false);
+}
+
+void SoundControl::SyncStatusAudioSourcesWithSettings() { SetSceneSourcesMute(!Saved().isSoundEnable, nullptr); }
+
+void SoundControl::TempMuteAllSounds() {
+    engine::Log::Dev("<color=purple>Sound disabled</color>");
+    MuteEffectSounds();
+    MuteAmbient();
+}
+
+void SoundControl::UndoTempMute() {
+    engine::Log::Dev("<color=purple>Sound enabled</color>");
+    if (!Saved().isSoundEnable) return;
+    UnMuteEffectSounds();
+    UnMuteAmbient();
+}
+
+DENTIST_REGISTER_COMPONENT(SoundControl)
+
+}  // namespace sound

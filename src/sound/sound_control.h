@@ -1,0 +1,78 @@
+#pragma once
+// SoundControl: the game's sound service. Music plays on the ambient source, effects on the
+// effects source (on an object of its own, switched off by StopEffect); when the effects source is
+// busy, further custom clips play on extra voices made from anotherAudioSourceTemplate, each
+// removing itself when its clip ends. The saved "Settings" record decides mute (isSoundEnable) and
+// both volumes, which Tick applies every frame. Callers reach it through Instance and skip the
+// sound when there is none.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/component.h"
+#include "engine/core/resources.h"
+#include "sound/audio_info.h"
+
+namespace sound {
+
+class SoundControl : public engine::Behaviour {
+    DENTIST_COMPONENT(SoundControl, engine::Behaviour)
+public:
+    static void Reflect(engine::TypeBuilder<SoundControl>& t);
+
+    engine::Ref<engine::AudioSource> ambientSource;
+    engine::Ref<engine::AudioSource> effectsSource;
+    engine::Ref<engine::AudioListener> audioListener;
+    std::shared_ptr<engine::Template> anotherAudioSourceTemplate;
+    std::shared_ptr<engine::AudioClip> playingAudioClip;
+    std::shared_ptr<AudioInfo> audioInfo;
+
+    static engine::Ref<SoundControl> Instance;
+
+    const std::shared_ptr<engine::Template>& AnotherAudioSourceTemplate() const { return anotherAudioSourceTemplate; }
+
+    void OnCreate() override;
+    void OnStart() override;
+    void Tick() override;
+
+    // fromFade and durationForFade are accepted for the callers' sake; no fade is performed.
+    void PlayAmbient(AudioDefault audioId, bool loop, float delayBeforeStart, bool fromFade, float durationForFade,
+                     bool withReplace);
+    void PlayAmbient(const AudioData& audioClip, bool loop, float delayBeforeStart, bool fromFade,
+                     float durationForFade);
+    void PlayCustomAmbientClip(std::shared_ptr<engine::AudioClip> clip, std::optional<float> volume, bool isLooped,
+                               bool withReplacePrevious);
+    void PauseAmbient();
+
+    void PlayEffect(const std::string& audioId);
+    void PlayEffect(AudioDefault audioId);
+    // `volume` is accepted and not applied: the effects source plays at the saved effect coefficient.
+    void PlayCustomEffectClip(std::shared_ptr<engine::AudioClip> clip, std::optional<float> volume, bool isLooped);
+    void PlayAnotherCustomEffectClip(std::shared_ptr<engine::AudioClip> clip);
+    void StopEffect();
+    bool IsEffectPlaying() const;
+
+    // Each writes the saved coefficients and saves the "Settings" record; Tick applies them.
+    void SetVolumeCoefficient(float newAmount);
+    void SetEffectVolumeCoefficient(float newAmount);
+    void SetAmbientVolumeCoefficient(float newAmount);
+
+    void ChangeSoundStatus();
+    void SyncSoundWithSettings();
+    void MuteEffectSounds();
+    void UnMuteEffectSounds();
+    void MuteAmbient();
+    void UnMuteAmbient();
+    void TempMuteAllSounds();
+    void UndoTempMute();
+    static void SyncStatusAudioSourcesWithSettings();
+
+private:
+    void PlayEffectEntry(const AudioData* entry, const std::string& name);
+    // Sets the mute flag of every source on an active object of the loaded scenes, except `skip`.
+    static void SetSceneSourcesMute(bool mute, const engine::AudioSource* skip);
+};
+
+}  // namespace sound

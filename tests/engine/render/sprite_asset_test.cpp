@@ -1,0 +1,93 @@
+// Sprites load by art path: the PNG from the art root, the import record beside the SVG.
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/resources.h"
+#include "engine/render/presentation_fixture.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace testing_present {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Resources;
+using engine::Sprite;
+
+struct SpriteAssetTest : PresentationFixture {
+    fs::path root = fs::temp_directory_path() / ("present_sprites_" + std::to_string(getpid()));
+    SpriteAssetTest() {
+        fs::remove_all(root);
+        fs::create_directories(root / "data/art/pics");
+        fs::create_directories(root / "art/pics");
+        WritePng("pics/wide", 400, 200);
+        WritePng("pics/plain", 64, 32);
+        std::ofstream(root / "data/art/pics/wide.import.json") << R"({"pivot": [0.25, 0], "pixelsPerUnit": 50})";
+        std::ofstream(root / "data/art/pics/bad_record.import.json") << "{ nope";
+        WritePng("pics/bad_record", 20, 20);
+        std::ofstream(root / "art/pics/broken.png") << "not a png at all";
+        Resources::SetRoots(root / "data", root / "art");
+    }
+    ~SpriteAssetTest() override {
+        Resources::SetRoots(DENTIST_DATA_DIR, DENTIST_ART_DIR);
+        fs::remove_all(root);
+    }
+    void WritePng(const std::string& path, int w, int h) {
+        engine::ImagePixels image{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * h * 4, 200)};
+        std::string error;
+        ASSERT_TRUE(engine::WritePngFile(root / "art" / (path + ".png"), image, error)) << error;
+    }
+};
+
+TEST_F(SpriteAssetTest, SizeAndPivotComeFromThePictureAndItsImportRecord) {
+    auto wide = Resources::Load<Sprite>("pics/wide");
+    ASSERT_TRUE(wide && !wide->isPlaceholder());
+    EXPECT_EQ(wide->pixelSize(), engine::Vec2(200, 100));  // the PNG is at twice the reference size
+    EXPECT_EQ(wide->worldSize(), engine::Vec2(4, 2));      // at 50 pixels per unit
+    EXPECT_EQ(wide->localBounds(), engine::Rect(-1, 0, 4, 2));
+
+    auto plain = Resources::Load<Sprite>("pics/plain");
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->pivot(), engine::Vec2(0.5f, 0.5f));
+    EXPECT_EQ(plain->worldSize(), engine::Vec2(0.32f, 0.16f));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SpriteAssetTest, MissingOrBrokenArtShowsThePlaceholderAfterOneErrorLine) {
+    for (const char* path : {"pics/missing", "pics/broken"}) {
+        errors.clear();
+        auto s = Resources::Load<Sprite>(path);
+        auto again = Resources::Load<Sprite>(path);
+        ASSERT_TRUE(s);
+        EXPECT_TRUE(s->isPlaceholder());
+        EXPECT_EQ(again, s);
+        ASSERT_EQ(errors.size(), 1u) << path;
+        EXPECT_NE(errors[0].find(path), std::string::npos) << errors[0];
+    }
+}
+
+TEST_F(SpriteAssetTest, AMalformedImportRecordFallsBackToTheDefaults) {
+    auto s = Resources::Load<Sprite>("pics/bad_record");
+    ASSERT_TRUE(s && !s->isPlaceholder());
+    EXPECT_EQ(s->pivot(), engine::Vec2(0.5f, 0.5f));
+    EXPECT_FALSE(errors.empty());
+}
+
+TEST_F(SpriteAssetTest, ASceneSpellsTheSpriteAsItsArtPathAndThePlaceholderIsDrawn) {
+    auto roots = Build(std::string("[") + kCamera + R"(,
+        {"name": "S", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "pics/wide"}}]},
+        {"name": "M", "transform": {"position": [-5, 0, 0]},
+         "components": [{"type": "SpriteRenderer", "fields": {"sprite": "pics/missing"}}]}])");
+    auto* r = roots[1]->GetComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(r->sprite);
+    EXPECT_EQ(Resources::PathOf(r->sprite.get()), "pics/wide");
+    // The placeholder: a magenta checker of quarter-unit cells, one unit wide, around the object.
+    auto at = [&](float wx, float wy) {
+        engine::Vec2 p = ScreenOf(wx, wy);
+        return PixelAt(static_cast<int>(p.x), kHeight - static_cast<int>(p.y));
+    };
+    EXPECT_TRUE(Near(at(-5.125f, 0.125f), {1, 0, 1}));
+    EXPECT_TRUE(Near(at(-5.375f, 0.125f), {40 / 255.0f, 0, 40 / 255.0f}));
+}
+
+}  // namespace
+}  // namespace testing_present

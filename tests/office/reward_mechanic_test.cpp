@@ -1,0 +1,146 @@
+// The present: dragging one to the patient's mouth hands it over; dropping it elsewhere sends it
+// back. Built from the shipped reward template, with the shipped bear as the patient.
+#include <gtest/gtest.h>
+
+#include "engine/core/scene_loader.h"
+#include "engine/core/transform.h"
+#include "office/character_mouth.h"
+#include "office/dentist_game_manager.h"
+#include "office/dentist_skeleton_character.h"
+#include "office/reward_character_mechanic.h"
+#include "reward_world.h"
+#include "shell/game_settings.h"
+#include "tool_fixture.h"
+
+using namespace office;
+
+namespace {
+
+constexpr engine::Vec3 kMouth{0, 1, 0};
+// The template's presents sit 3 units apart; its root is placed here.
+constexpr engine::Vec3 kRed{-3, -3, 0}, kBlue{0, -3, 0}, kGreen{3, -3, 0};
+
+struct RewardMechanicTest : testing_office::InMemoryStore, testing_office::ToolFixture {
+    sound::SoundControl* sound = nullptr;
+    DentistGameManager* driver = nullptr;
+    RewardCharacterMechanic* mechanic = nullptr;
+    RewardObject *red = nullptr, *blue = nullptr, *green = nullptr;
+    std::vector<RewardObject*> ended;
+
+    RewardMechanicTest() {
+        sound = testing_office::MakeSoundControl(scene);
+        auto roots = Build(R"([
+          {"id": 1, "name": "Driver", "components": [{"id": 2, "type": "DentistGameManager",
+             "fields": {"skeletonCharacterMouth": 4}}]},
+          {"id": 3, "name": "Mouth", "transform": {"localPosition": [0, 1, 0]},
+           "components": [{"id": 4, "type": "CharacterMouth"}]},
+          {"id": 5, "template": "Office/RewardMechanic", "transform": {"localPosition": [0, -3, 0]}}])");
+        driver = roots[0]->GetComponent<DentistGameManager>();
+        mechanic = roots[2]->GetComponent<RewardCharacterMechanic>();
+        red = roots[2]->transform()->Find("PresentRed")->gameObject()->GetComponent<RewardObject>();
+        blue = roots[2]->transform()->Find("PresentBlue")->gameObject()->GetComponent<RewardObject>();
+        green = roots[2]->transform()->Find("PresentGreen")->gameObject()->GetComponent<RewardObject>();
+        mechanic->OnEndMechanic.Subscribe([this](RewardObject* chosen) { ended.push_back(chosen); });
+    }
+
+    DentistSkeletonCharacter* SeatPatient(const char* templatePath) {
+        engine::GameObject* patient = engine::Instantiate(templatePath, driver->transform());
+        driver->currentCharacter = patient->GetComponent<DentistSkeletonCharacter>();
+        return driver->currentCharacter.Get();
+    }
+    void Offer() {
+        mechanic->StartMechanic();
+        Frame();
+    }
+    static engine::Vec3 At(const RewardObject* item) { return item->transform()->position(); }
+};
+
+TEST_F(RewardMechanicTest, TemplateOffersThreeDistinctPresentsAtRest) {
+    for (auto& e : errors) std::cerr << "ERR " << e << "\n";
+    EXPECT_FALSE(mechanic->gameObject()->activeSelf());
+    ASSERT_EQ(mechanic->rewardsItems.size(), 3u);
+    for (RewardObject* item : {red, blue, green}) {
+        SCOPED_TRACE(item->name());
+        EXPECT_FALSE(item->gameObject()->activeSelf());
+        ASSERT_TRUE(item->SpriteRenderer() && item->SpriteRenderer()->sprite);
+        EXPECT_TRUE(item->objCollider && item->rewardAudioClip);
+        EXPECT_GT(item->deviations.x, 0);
+        EXPECT_GT(item->deviations.y, 0);
+        EXPECT_EQ(item->SpriteRenderer()->sortingLayerName, item->defaultSortingLayerName);
+        EXPECT_EQ(item->SpriteRenderer()->sortingOrder, item->defaultSortingOrder);
+    }
+    EXPECT_NE(red->SpriteRenderer()->sprite, blue->SpriteRenderer()->sprite);
+    EXPECT_NE(blue->SpriteRenderer()->sprite, green->SpriteRenderer()->sprite);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(RewardMechanicTest, PresentDraggedToMouthGoesIntoTheHandsBeforeRelease) {
+    DentistSkeletonCharacter* bear = SeatPatient("Patients/Bear");
+    Offer();
+    EXPECT_TRUE(mechanic->gameObject()->activeSelf());
+    ASSERT_EQ(mechanic->OfferedItems().size(), 3u);
+    EXPECT_NEAR(red->targetPos.x, kMouth.x, 1e-5);
+    EXPECT_NEAR(red->targetPos.y, kMouth.y, 1e-5);
+
+    PressAt(kRed);
+    EXPECT_EQ(red->SpriteRenderer()->sortingLayerName, "Foreground");  // the project's top layer
+    EXPECT_EQ(red->SpriteRenderer()->sortingOrder, 100);
+    DragTo(kMouth, 20);
+    ASSERT_EQ(ended, std::vector<RewardObject*>{red});  // the finger still holds it
+    EXPECT_TRUE(red->isPatientRewarded);
+    EXPECT_EQ(sound->playingAudioClip, red->rewardAudioClip);
+    EXPECT_TRUE(bear->rightHandObj->activeSelf() && bear->leftHandObj->activeSelf());
+    EXPECT_TRUE(bear->rewardObjectRenderer->gameObject()->activeSelf());
+    EXPECT_EQ(bear->rewardObjectRenderer->sprite, red->SpriteRenderer()->sprite);
+    for (RewardObject* item : {red, blue, green}) EXPECT_FALSE(item->gameObject()->activeSelf()) << item->name();
+    EXPECT_EQ(mechanic->rewardsItems.size(), 2u);
+    for (const auto& item : mechanic->rewardsItems) EXPECT_NE(item.Get(), red);
+    EXPECT_TRUE(mechanic->OfferedItems().empty());
+
+    DragTo(kMouth + engine::Vec3{0.3f, 0.2f, 0}, 5);  // still in the zone: given only once
+    Release();
+    Seconds(1);
+    EXPECT_EQ(ended.size(), 1u);
+}
+
+TEST_F(RewardMechanicTest, PresentDroppedElsewhereReturnsOverReturnTimeAndCanBeGivenLater) {
+    SeatPatient("Patients/Bear");
+    Offer();
+    PressAt(kBlue);
+    DragTo({-1.5f, -0.5f, 0});
+    EXPECT_GT(At(blue).y, -1.0f);  // it followed the finger
+    Release();  // the return starts in this frame
+    const float returnFrames = shell::GameSettings::Get().TOOLS_RETURN_TIME * 60;
+    Frame(static_cast<int>(returnFrames / 2) - 1);
+    EXPECT_GT(engine::Vec3::Distance(At(blue), kBlue), 0.3f) << "still on its way at half the return time";
+    Frame(static_cast<int>(returnFrames / 2));
+    EXPECT_NEAR(At(blue).x, kBlue.x, 1e-4);
+    EXPECT_NEAR(At(blue).y, kBlue.y, 1e-4);
+    EXPECT_EQ(blue->SpriteRenderer()->sortingLayerName, blue->defaultSortingLayerName);
+    EXPECT_EQ(blue->SpriteRenderer()->sortingOrder, blue->defaultSortingOrder);
+    EXPECT_TRUE(ended.empty());
+    EXPECT_EQ(mechanic->OfferedItems().size(), 3u);
+
+    PressAt(kBlue);
+    DragTo(kMouth);
+    EXPECT_EQ(ended, std::vector<RewardObject*>{blue});
+}
+
+TEST_F(RewardMechanicTest, PatientWithoutHandsStillEndsAndThePresentStaysWhereGiven) {
+    engine::GameObject* patient = engine::GameObject::Create("HandlessPatient", driver->transform());
+    driver->currentCharacter = patient->AddComponent<DentistSkeletonCharacter>();
+    Offer();
+    PressAt(kGreen);
+    DragTo(kMouth, 20);
+    ASSERT_EQ(ended, std::vector<RewardObject*>{green});
+    const engine::Vec3 given = At(green);
+    Release();
+    Seconds(1);
+    EXPECT_TRUE(green->gameObject()->activeInHierarchy());
+    EXPECT_NEAR(At(green).x, given.x, 1e-4);
+    EXPECT_NEAR(At(green).y, given.y, 1e-4);
+    EXPECT_FALSE(red->gameObject()->activeSelf());
+    EXPECT_FALSE(blue->gameObject()->activeSelf());
+}
+
+}  // namespace

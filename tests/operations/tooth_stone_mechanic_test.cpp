@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "../office/tool_fixture.h"
+#include "engine/services/haptics.h"
+#include "operations/tooth_stone_mechanic.h"
+#include "operations/tooth_stone_target.h"
+
+namespace {
+
+using operations::ToothStoneMechanic;
+
+// Three spots: A at (0, 0), B at (1.2, 0.3) (near enough to A that the lock on A holds there) and
+// C at (3, 3); the working box is 0.5 x 0.5 around each.
+std::string SpotsJson() {
+    return R"(, {"id": 60, "name": "Spots", "active": false, "children": [
+        {"id": 61, "name": "A", "components": [{"id": 62, "type": "ToothStoneTarget", "fields": {"currentObjectTransform": 61, "targetSpriteRenderer": 63}},
+                                                {"id": 63, "type": "SpriteRenderer"}]},
+        {"id": 64, "name": "B", "transform": {"localPosition": [1.2, 0.3, 0]},
+         "components": [{"id": 65, "type": "ToothStoneTarget", "fields": {"currentObjectTransform": 64, "targetSpriteRenderer": 66}},
+                        {"id": 66, "type": "SpriteRenderer"}]},
+        {"id": 67, "name": "C", "transform": {"localPosition": [3, 3, 0]},
+         "components": [{"id": 68, "type": "ToothStoneTarget", "fields": {"currentObjectTransform": 67, "targetSpriteRenderer": 69}},
+                        {"id": 69, "type": "SpriteRenderer"}]}]},
+      {"id": 80, "name": "Particles", "components": [{"id": 81, "type": "ParticleSystem", "fields": {"playOnAwake": false}}]},
+      {"id": 90, "name": "Driver", "components": [{"id": 91, "type": "Recorder", "fields": {"label": "driver"}}]})";
+}
+
+std::string StoneJson(const std::string& targets) {
+    return R"({"id": 3, "type": "ToothStoneMechanic", "fields": {)" + testing_office::ToolFixture::BaseFields() +
+           R"(, "deviations": [0.5, 0.5], "toolParticle": 81, "targets": )" + targets +
+           R"(, "onEndMechanic": [{"target": 90, "type": "Recorder", "method": "Mark", "argument": "end"}]}})";
+}
+
+struct ToothStone : testing_office::ToolFixture {
+    std::vector<std::string> journal;
+    engine::Haptics haptics;
+    engine::Haptics* savedHaptics = engine::Haptics::Current();
+    std::vector<float> reports;
+    std::vector<engine::GameObject*> roots;
+    ToothStoneMechanic* op = nullptr;
+    engine::ParticleSystem* particles = nullptr;
+
+    ToothStone() {
+        testing_core::Recorder::journal = &journal;
+        engine::Haptics::SetCurrent(&haptics);
+    }
+    ~ToothStone() override {
+        testing_core::Recorder::journal = nullptr;
+        engine::Haptics::SetCurrent(savedHaptics);
+    }
+    void Make(const std::string& targets = "[62, 65, 68]") {
+        roots = Build(ToolScene(StoneJson(targets), SpotsJson()));
+        op = roots.at(0)->GetComponent<ToothStoneMechanic>();
+        particles = roots.at(2)->GetComponent<engine::ParticleSystem>();
+        op->OnMechanicProgress.Subscribe([this](float v) { reports.push_back(v); });
+        Frame();
+    }
+    operations::ToothStoneTarget* Spot(const char* name) const {
+        return roots.at(1)->transform()->Find(name)->gameObject()->GetComponent<operations::ToothStoneTarget>();
+    }
+    // Holds the tool with its working point at `point` (the tool picked up without a finger).
+    void Hold(engine::Vec3 point) {
+        op->isToolPicked = true;
+        const engine::Vec3 offset = op->WorkingPoint() - op->transform()->position();
+        op->transform()->SetPosition(point - offset);
+    }
+    bool Ended() const { return std::count(journal.begin(), journal.end(), "driver:end") == 1; }
+};
+
+TEST_F(ToothStone, SetupShowsTheSpotsWithTheirToothOutlinesOffAndAimsTheHintAtTheFirst) {
+    Make("[65, 62]");
+    EXPECT_TRUE(roots.at(1)->activeSelf());
+    EXPECT_EQ(op->startTargetsCount, 2);
+    EXPECT_FLOAT_EQ(op->endPos.x, 1.2f);
+    EXPECT_FLOAT_EQ(op->endPos.y, 0.3f);
+    EXPECT_EQ(op->OperationType(), office::EToothOperation::ToothStoneMechanic);
+}
+
+TEST_F(ToothStone, CleansTheLockedSpotOnlyWhileThePointIsInItsBox) {
+    Make();
+    operations::ToothStoneTarget* a = Spot("A");
+    Hold({0.3f, -0.3f, 0});
+    Frame(6);  // 0.1 s at 3 a second
+    EXPECT_EQ(op->currentTarget.Get(), a);
+    EXPECT_NEAR(a->ProgressOnTarget(), 0.3f, 1e-3f);
+    EXPECT_NEAR(a->targetSpriteRenderer->color.a, 0.7f, 1e-3f);
+    EXPECT_TRUE(particles->isEmitting());
+
+    // Out of the box in x only: no work, particles off, the lock holds.
+    Hold({0.8f, 0, 0});
+    Frame(6);
+    EXPECT_NEAR(a->ProgressOnTarget(), 0.3f, 1e-3f);
+    EXPECT_FALSE(particles->isEmitting());
+    EXPECT_EQ(op->currentTarget.Get(), a);
+
+    // The box edge itself is outside (strict test).
+    Hold({0.5f, 0, 0});
+    Frame(3);
+    EXPECT_NEAR(a->ProgressOnTarget(), 0.3f, 1e-3f);
+
+    // More than twice the box away on both axes frees the lock.
+    Hold({-1.1f, -1.1f, 0});
+    Frame();
+    EXPECT_FALSE(op->currentTarget);
+}
+
+TEST_F(ToothStone, ANeighbourCannotStartWhileTheLockHolds) {
+    Make();
+    Hold({0, 0, 0});
+    Frame(3);
+    Hold({1.2f, 0.3f, 0});  // on B; from A 1.2 away in x but only 0.3 in y
+    Frame(6);
+    EXPECT_EQ(op->currentTarget.Get(), Spot("A"));
+    EXPECT_FLOAT_EQ(Spot("B")->ProgressOnTarget(), 0);
+}
+
+TEST_F(ToothStone, OverlappingSpotsAreCleanedInListOrderWithinTheSameFrame) {
+    Make();
+    op->deviations = {1, 1};  // boxes wide enough for one point to be on A and B
+    Hold({0.6f, 0.15f, 0});
+    int frames = 0;
+    while (op->targets.size() == 3 && frames < 60) {
+        Frame();
+        ++frames;
+        if (op->targets.size() == 3) {
+            EXPECT_FLOAT_EQ(Spot("B")->ProgressOnTarget(), 0);
+        }
+    }
+    EXPECT_GE(frames, 18);  // 0.9 is passed after about 0.3 s
+    EXPECT_LE(frames, 19);
+    EXPECT_FLOAT_EQ(Spot("A")->ProgressOnTarget(), 1);
+    EXPECT_FLOAT_EQ(Spot("A")->targetSpriteRenderer->color.a, 0);
+    EXPECT_GT(Spot("B")->ProgressOnTarget(), 0);  // taken up in the frame A was done
+    EXPECT_EQ(op->currentTarget.Get(), Spot("B"));
+    EXPECT_FLOAT_EQ(op->endPos.x, 1.2f);
+}
+
+TEST_F(ToothStone, TheLastSpotDoneRewardsAndEndsTheOperationASecondLater) {
+    Make("[62, 68]");
+    Hold({0, 0, 0});
+    Frame(30);
+    EXPECT_EQ(op->targets.size(), 1u);
+    EXPECT_FALSE(op->IsFinished());
+    Hold({3, 3, 0});
+    for (int frames = 0; !op->targets.empty() && frames < 60; ++frames) Frame();
+    EXPECT_TRUE(op->targets.empty());
+    EXPECT_TRUE(op->IsFinished());
+    EXPECT_EQ(haptics.Played(), std::vector<engine::HapticType>{engine::HapticType::Success});
+    ASSERT_FALSE(reports.empty());
+    EXPECT_FLOAT_EQ(reports.back(), 1);  // the last report is at least (1 + 0.9) / 2, shown as full
+    const std::size_t reported = reports.size();
+    Frame(10);
+    EXPECT_EQ(reports.size(), reported);  // nothing is reported once the list is empty
+
+    Seconds(0.8);
+    EXPECT_FALSE(Ended());
+    Seconds(0.1);
+    EXPECT_TRUE(Ended());
+}
+
+TEST_F(ToothStone, ReleasingStopsTheParticlesAndKeepsTheProgress) {
+    Make();
+    Hold({0, 0, 0});
+    Frame(3);
+    op->isToolPicked = false;
+    Frame();
+    EXPECT_FALSE(particles->isEmitting());
+    EXPECT_NEAR(Spot("A")->ProgressOnTarget(), 0.15f, 1e-3f);
+}
+
+TEST_F(ToothStone, PlayedWithAFingerTheSpotUnderTheTipIsCleaned) {
+    Make("[62]");
+    PressAt(op->transform()->position());
+    Seconds(0.5);  // the graphic settles under the finger at its held scale
+    // The finger is on the tool's origin; drag it so that the tip ends on A at (0, 0).
+    const engine::Vec3 tipFromTool = op->WorkingPoint() - op->transform()->position();
+    DragTo(engine::Vec3{0, 0, 0} - tipFromTool, 20);
+    Frame(25);
+    EXPECT_TRUE(op->targets.empty());
+    Release();
+    Seconds(1.05);
+    EXPECT_TRUE(Ended());
+}
+
+TEST_F(ToothStone, PressHintsTheSpotsTeethAndHidesTheIcon) {
+    Make();
+    EXPECT_EQ(op->TargetPositions().size(), 3u);
+    PressAt(op->transform()->position());
+    EXPECT_FALSE(op->iconObject->activeSelf());
+    EXPECT_TRUE(op->isToolPicked);
+}
+
+}  // namespace
