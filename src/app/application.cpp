@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/data_validator.h"
+#include "app/game_services.h"
 #include "app/presentation.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -69,6 +70,14 @@ int Run(int argc, char** argv) {
     }
     engine::PreferenceStore::SetCurrent(&store);
 
+    ServiceOptions serviceOptions = options.services;
+    serviceOptions.headless = options.headless;
+    auto services = GameServices::Create(serviceOptions, dataRoot.string(), saveDir, error);
+    if (!services) {
+        std::fprintf(stderr, "dentist: %s\n", error.c_str());
+        return 1;
+    }
+
     auto presentation = Presentation::Create(options.presentation, error);
     if (!presentation) {
         std::fprintf(stderr, "dentist: %s\n", error.c_str());
@@ -79,6 +88,7 @@ int Run(int argc, char** argv) {
     {
         engine::Engine engine(/*realtimeIsVirtual=*/options.headless);
         presentation->Attach(engine);
+        services->Attach(engine);
         engine.scenes().SetLoader(engine::SceneLoader::LoadScene);
         engine.scenes().SetBuildList(project.buildScenes);
         engine.AddSystem(engine::EnginePhase::EndOfFrame, [&store] {
@@ -98,6 +108,7 @@ int Run(int argc, char** argv) {
         if (status == 0 && !presentation->Finish()) status = 1;
         presentation.reset();
     }
+    services.reset();
     // Hooks that ran while the engine shut down may have saved.
     if (store.IsDirty() && !store.Flush()) status = 1;
     engine::PreferenceStore::SetCurrent(nullptr);

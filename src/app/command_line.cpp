@@ -52,6 +52,9 @@ const std::map<std::string, Flag>& Flags() {
         {"--screenshot-dir", {true, [](Options& o, const std::string& v) { o.presentation.screenshotDir = v; return !v.empty(); }, "DIR: where --screenshot-every writes"}},
         {"--scene", {true, [](Options& o, const std::string& v) { o.scene = v; return !v.empty(); }, "NAME: start in the scene data/scenes/NAME.json"}},
         {"--safe-area", {true, [](Options& o, const std::string& v) { o.presentation.safeArea = engine::ParseSafeArea(v); return o.presentation.safeArea.has_value(); }, "x,y,w,h: simulate a safe area (fractions of the screen)"}},
+        {"--mute", {false, [](Options& o, const std::string&) { return o.services.mute = true; }, "start with sound off for this run only"}},
+        {"--audio-out", {true, [](Options& o, const std::string& v) { o.services.audioOut = v; return !v.empty(); }, "FILE: record the mix to a WAV file"}},
+        {"--lang", {true, [](Options& o, const std::string& v) { o.services.language = v; return !v.empty(); }, "CODE: play in this language (en, es, fr, de)"}},
         {"--help", {false, [](Options& o, const std::string&) { return o.help = true; }, "print this help"}},
     };
     return flags;

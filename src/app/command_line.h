@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_services.h"
 #include "app/presentation.h"
 
 namespace app {
@@ -19,6 +20,7 @@ struct Options {
     bool help = false;
     std::string scene;  // start in this scene of data/scenes instead of build index 0
     PresentationOptions presentation;
+    ServiceOptions services;
 };
 
 // Parses argv; on a bad command line returns nothing and sets `error` to a one-line reason.

@@ -42,11 +42,11 @@ void PlayButtonPress(engine::Transform* rect, std::function<void()> action) {
     press.OnComplete(std::move(action));
 }
 
-// The main camera, also when the scene's cameras have not run their hooks yet.
+// The first camera tagged MainCamera, also before the scene's cameras have run their hooks.
 engine::Camera* MainCamera() {
     if (engine::Camera* camera = engine::Camera::main()) return camera;
-    for (engine::Camera* camera : engine::GameObject::FindObjectsOfType<engine::Camera>())
-        if (camera->gameObject()->CompareTag("MainCamera") && camera->gameObject()->activeInHierarchy()) return camera;
+    for (engine::Camera* camera : engine::GameObject::FindObjectsOfType<engine::Camera>(true))
+        if (camera->gameObject()->CompareTag("MainCamera")) return camera;
     return nullptr;
 }
 

@@ -13,6 +13,7 @@
 #include "office/dentist_game_manager.h"
 #include "office/eye_tracker.h"
 #include "office/play_custom_skeleton_animation_after_start.h"
+#include "shell/player_data.h"
 
 using namespace office;
 
@@ -44,9 +45,13 @@ const char* kPatient = R"([
 
 struct PatientTest : testing_core::EngineFixture {
     PatientTest() {
+        // The driver seats the queued patient at creation; the test's own patient is then put
+        // in its place as the one being treated.
+        shell::PlayerData::Instance()->indexesOfPlacesCharactersReception->SetValue(shell::IndexesOfPlaces{{"bear"}});
         Build(kPatient);
         patient = engine::GameObject::Find("Patient");
         character = patient->GetComponent<DentistSkeletonCharacter>();
+        DentistGameManager::Instance()->currentCharacter = character;
         opener = patient->GetComponent<PlayCustomSkeletonAnimationAfterStart>();
         skeleton = patient->GetComponent<engine::SkeletonAnimation>();
         mouth = DentistGameManager::Instance()->skeletonCharacterMouth->gameObject();

@@ -1,7 +1,10 @@
 // The present: dragging one to the patient's mouth hands it over; dropping it elsewhere sends it
-// back. Built from the shipped reward template, with the shipped bear as the patient.
+// back. Built from the shipped reward template, with the office driver seating the shipped bear.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/core/project.h"
 #include "engine/core/scene_loader.h"
 #include "engine/core/transform.h"
 #include "office/character_mouth.h"
@@ -10,13 +13,13 @@
 #include "office/reward_character_mechanic.h"
 #include "reward_world.h"
 #include "shell/game_settings.h"
+#include "shell/player_data.h"
 #include "tool_fixture.h"
 
 using namespace office;
 
 namespace {
 
-constexpr engine::Vec3 kMouth{0, 1, 0};
 // The template's presents sit 3 units apart; its root is placed here.
 constexpr engine::Vec3 kRed{-3, -3, 0}, kBlue{0, -3, 0}, kGreen{3, -3, 0};
 
@@ -27,14 +30,18 @@ struct RewardMechanicTest : testing_office::InMemoryStore, testing_office::ToolF
     RewardObject *red = nullptr, *blue = nullptr, *green = nullptr;
     std::vector<RewardObject*> ended;
 
+    std::vector<std::string> savedLayers = engine::ProjectSettings::Current().sortingLayers;
+
     RewardMechanicTest() {
+        engine::ProjectSettings::Current().sortingLayers = {"Default", "Tools", "Top"};
+        shell::PlayerData::Instance()->indexesOfPlacesCharactersReception->SetValue({{"bear"}});
         sound = testing_office::MakeSoundControl(scene);
         auto roots = Build(R"([
           {"id": 1, "name": "Driver", "components": [{"id": 2, "type": "DentistGameManager",
-             "fields": {"skeletonCharacterMouth": 4}}]},
-          {"id": 3, "name": "Mouth", "transform": {"localPosition": [0, 1, 0]},
-           "components": [{"id": 4, "type": "CharacterMouth"}]},
-          {"id": 5, "template": "Office/RewardMechanic", "transform": {"localPosition": [0, -3, 0]}}])");
+             "fields": {"skeletonCharacterMouth": 4, "rewardCharacterMechanic": [5, 2],
+                        "endCameraGamePos": [0, 0, -10], "startCameraMoveDuration": 0.1}}]},
+          {"id": 3, "name": "Mouth", "components": [{"id": 4, "type": "CharacterMouth"}]},
+          {"id": 5, "template": "Office/RewardMechanic", "transform": {"position": [0, -3, 0]}}])");
         driver = roots[0]->GetComponent<DentistGameManager>();
         mechanic = roots[2]->GetComponent<RewardCharacterMechanic>();
         red = roots[2]->transform()->Find("PresentRed")->gameObject()->GetComponent<RewardObject>();
@@ -43,21 +50,30 @@ struct RewardMechanicTest : testing_office::InMemoryStore, testing_office::ToolF
         mechanic->OnEndMechanic.Subscribe([this](RewardObject* chosen) { ended.push_back(chosen); });
     }
 
-    DentistSkeletonCharacter* SeatPatient(const char* templatePath) {
-        engine::GameObject* patient = engine::Instantiate(templatePath, driver->transform());
-        driver->currentCharacter = patient->GetComponent<DentistSkeletonCharacter>();
-        return driver->currentCharacter.Get();
-    }
+    ~RewardMechanicTest() override { engine::ProjectSettings::Current().sortingLayers = savedLayers; }
+
+    // After the patient has come in, as the driver does once the last operation is over.
     void Offer() {
+        Seconds(0.2);
         mechanic->StartMechanic();
         Frame();
     }
+    // Where the presents must go: the mouth, carried by the patient.
+    engine::Vec3 Mouth() const { return driver->skeletonCharacterMouth->transform()->position(); }
     static engine::Vec3 At(const RewardObject* item) { return item->transform()->position(); }
 };
 
-TEST_F(RewardMechanicTest, TemplateOffersThreeDistinctPresentsAtRest) {
-    for (auto& e : errors) std::cerr << "ERR " << e << "\n";
-    EXPECT_FALSE(mechanic->gameObject()->activeSelf());
+using RewardTemplate = testing_core::EngineFixture;
+
+TEST_F(RewardTemplate, OffersThreeDistinctPresentsAtRest) {
+    engine::GameObject* root = engine::Instantiate("Office/RewardMechanic");
+    ASSERT_NE(root, nullptr);
+    auto* mechanic = root->GetComponent<RewardCharacterMechanic>();
+    ASSERT_NE(mechanic, nullptr);
+    auto item = [root](const char* name) { return root->transform()->Find(name)->gameObject()->GetComponent<RewardObject>(); };
+    RewardObject *red = item("PresentRed"), *blue = item("PresentBlue"), *green = item("PresentGreen");
+    ASSERT_TRUE(red && blue && green);
+    EXPECT_FALSE(root->activeSelf());
     ASSERT_EQ(mechanic->rewardsItems.size(), 3u);
     for (RewardObject* item : {red, blue, green}) {
         SCOPED_TRACE(item->name());
@@ -75,17 +91,24 @@ TEST_F(RewardMechanicTest, TemplateOffersThreeDistinctPresentsAtRest) {
 }
 
 TEST_F(RewardMechanicTest, PresentDraggedToMouthGoesIntoTheHandsBeforeRelease) {
-    DentistSkeletonCharacter* bear = SeatPatient("Patients/Bear");
+    DentistSkeletonCharacter* bear = driver->currentCharacter.Get();
+    ASSERT_NE(bear, nullptr);
+    EXPECT_EQ(bear->characterID, "bear");
     Offer();
     EXPECT_TRUE(mechanic->gameObject()->activeSelf());
     ASSERT_EQ(mechanic->OfferedItems().size(), 3u);
-    EXPECT_NEAR(red->targetPos.x, kMouth.x, 1e-5);
-    EXPECT_NEAR(red->targetPos.y, kMouth.y, 1e-5);
+    const engine::Vec3 mouth = Mouth();
+    ASSERT_LT(std::fabs(mouth.x), 9);  // on screen
+    ASSERT_LT(std::fabs(mouth.y), 5);
+    for (RewardObject* item : {red, blue, green}) {
+        EXPECT_NEAR(item->targetPos.x, mouth.x, 0.01);  // the patient breathes
+        EXPECT_NEAR(item->targetPos.y, mouth.y, 0.01);
+    }
 
     PressAt(kRed);
-    EXPECT_EQ(red->SpriteRenderer()->sortingLayerName, "Foreground");  // the project's top layer
+    EXPECT_EQ(red->SpriteRenderer()->sortingLayerName, "Top");  // the project's last layer
     EXPECT_EQ(red->SpriteRenderer()->sortingOrder, 100);
-    DragTo(kMouth, 20);
+    DragTo(mouth, 20);
     ASSERT_EQ(ended, std::vector<RewardObject*>{red});  // the finger still holds it
     EXPECT_TRUE(red->isPatientRewarded);
     EXPECT_EQ(sound->playingAudioClip, red->rewardAudioClip);
@@ -97,14 +120,13 @@ TEST_F(RewardMechanicTest, PresentDraggedToMouthGoesIntoTheHandsBeforeRelease) {
     for (const auto& item : mechanic->rewardsItems) EXPECT_NE(item.Get(), red);
     EXPECT_TRUE(mechanic->OfferedItems().empty());
 
-    DragTo(kMouth + engine::Vec3{0.3f, 0.2f, 0}, 5);  // still in the zone: given only once
+    DragTo(mouth + engine::Vec3{0.3f, 0.2f, 0}, 5);  // still in the zone: given only once
     Release();
     Seconds(1);
     EXPECT_EQ(ended.size(), 1u);
 }
 
 TEST_F(RewardMechanicTest, PresentDroppedElsewhereReturnsOverReturnTimeAndCanBeGivenLater) {
-    SeatPatient("Patients/Bear");
     Offer();
     PressAt(kBlue);
     DragTo({-1.5f, -0.5f, 0});
@@ -122,7 +144,7 @@ TEST_F(RewardMechanicTest, PresentDroppedElsewhereReturnsOverReturnTimeAndCanBeG
     EXPECT_EQ(mechanic->OfferedItems().size(), 3u);
 
     PressAt(kBlue);
-    DragTo(kMouth);
+    DragTo(Mouth());
     EXPECT_EQ(ended, std::vector<RewardObject*>{blue});
 }
 
@@ -131,7 +153,7 @@ TEST_F(RewardMechanicTest, PatientWithoutHandsStillEndsAndThePresentStaysWhereGi
     driver->currentCharacter = patient->AddComponent<DentistSkeletonCharacter>();
     Offer();
     PressAt(kGreen);
-    DragTo(kMouth, 20);
+    DragTo(Mouth(), 20);
     ASSERT_EQ(ended, std::vector<RewardObject*>{green});
     const engine::Vec3 given = At(green);
     Release();

@@ -51,14 +51,14 @@ struct ToolFixture : testing_core::EngineFixture {
     // working point), a hint, an indicator, an icon and a progress ring. `operationJson` is the
     // operation component's entry; `extra` adds root objects.
     static std::string ToolScene(const std::string& operationJson, const std::string& extra = "") {
-        return R"([{"id": 1, "name": "Tool", "transform": {"localPosition": [-5, -3, 0]},
+        return R"([{"id": 1, "name": "Tool", "transform": {"position": [-5, -3, 0]},
           "components": [{"id": 2, "type": "BoxCollider2D", "fields": {"size": [2, 2]}}, )" +
                operationJson + R"(],
           "children": [
             {"id": 10, "name": "Graphic", "children": [
-               {"id": 11, "name": "Anchor", "transform": {"localPosition": [0, 0.5, 0]}},
-               {"id": 12, "name": "Tip", "transform": {"localPosition": [0, 1, 0]}}]},
-            {"id": 20, "name": "Hint", "active": false, "transform": {"localPosition": [0, 0.5, 0]}},
+               {"id": 11, "name": "Anchor", "transform": {"position": [0, 0.5, 0]}},
+               {"id": 12, "name": "Tip", "transform": {"position": [0, 1, 0]}}]},
+            {"id": 20, "name": "Hint", "active": false, "transform": {"position": [0, 0.5, 0]}},
             {"id": 30, "name": "Indicator", "components": [{"id": 31, "type": "SpriteRenderer"}]},
             {"id": 40, "name": "Icon"},
             {"id": 50, "name": "Ring", "components": [

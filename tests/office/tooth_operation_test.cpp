@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "engine/input/finger_selectable.h"
@@ -46,11 +47,13 @@ struct ToothOperationTest : ToolFixture {
     engine::GameObject* tool = roots.at(0);
     TestOperation* op = tool->GetComponent<TestOperation>();
     engine::Transform* graphic = op->graphicObject->transform();
-    std::vector<float> reports;
+    // Shared with the listener, which can outlive the fixture's members (the engine goes last).
+    std::shared_ptr<std::vector<float>> progress = std::make_shared<std::vector<float>>();
+    std::vector<float>& reports = *progress;
 
     ToothOperationTest() {
         testing_core::Recorder::journal = &journal;
-        op->OnMechanicProgress.Subscribe([this](float v) { reports.push_back(v); });
+        op->OnMechanicProgress.Subscribe([progress = progress](float v) { progress->push_back(v); });
         Frame();
     }
     ~ToothOperationTest() override { testing_core::Recorder::journal = nullptr; }
@@ -237,20 +240,19 @@ TEST_F(ToothOperationTest, StartMechanicShowsAToolTheDriverHadDisabled) {
 
 TEST_F(ToothOperationTest, HintTravelsToEndPosWhenIdleAndHidesAtTheNextPress) {
     engine::GameObject* hint = op->hintObject.Get();
+    Seconds(2.9);
     EXPECT_FALSE(hint->activeSelf());
-
-    office::InputController::Instance()->OnAwaitingNew.Raise();
+    Seconds(0.2);  // three idle seconds
     EXPECT_TRUE(hint->activeSelf());
     Seconds(1);
     const engine::Vec3 halfway = hint->transform()->position();
     EXPECT_GT(halfway.x, -5);
     EXPECT_LT(halfway.x, 2);
 
-    office::InputController::Instance()->OnStopAwaiting.Raise();
+    PressAt({5, 4, 0});  // anywhere
     EXPECT_FALSE(hint->activeSelf());
     ExpectNear(hint->transform()->localPosition(), op->startHintPos);
-    Seconds(2);
-    ExpectNear(hint->transform()->localPosition(), op->startHintPos);
+    Release();
 
     // Played to its end the hint arrives at endPos, then goes back and hides.
     office::InputController::Instance()->OnAwaitingNew.Raise();

@@ -4,17 +4,16 @@
 #include "engine/core/core_fixture.h"
 #include "office/dentist_game_manager.h"
 #include "office/tooth.h"
+#include "shell/player_data.h"
 
 using namespace office;
 
 namespace {
 
-// A tooth with hint, outline and arc; the patient (fanged or not) sits in the same scene.
-std::string ToothScene(bool fangs) {
-    return std::string(R"([
-      {"id": 1, "name": "Patient", "components": [{"id": 2, "type": "DentistSkeletonCharacter",
-        "fields": {"characterID": "test", "isUseFang": )") + (fangs ? "true" : "false") + R"(}}]},
-      {"id": 3, "name": "Office", "components": [{"id": 4, "type": "DentistGameManager", "fields": {"currentCharacter": 2}}]},
+// A tooth with hint, outline and arc in an office whose driver seats the queued patient.
+std::string ToothScene() {
+    return R"([
+      {"id": 3, "name": "Office", "components": [{"id": 4, "type": "DentistGameManager"}]},
       {"id": 10, "name": "Tooth", "components": [{"id": 11, "type": "Tooth", "fields": {
           "toothHintView": 21, "outlineStartViewObject": 30, "outlineFillSpriteObject": 40, "fang": 51,
           "yellowFangSprite": "office/fang_upper_yellow", "whiteFangSprite": "office/fang_upper"}}],
@@ -31,8 +30,11 @@ std::string ToothScene(bool fangs) {
 
 struct ToothTest : testing_core::EngineFixture {
     Tooth* tooth = nullptr;
+    // The crocodile is the patient with fangs, the bear one without.
     void Make(bool fangs = false) {
-        Build(ToothScene(fangs));
+        shell::PlayerData::Instance()->indexesOfPlacesCharactersReception->SetValue(
+            shell::IndexesOfPlaces{{fangs ? "crocodile" : "bear"}});
+        Build(ToothScene());
         tooth = engine::GameObject::Find("Tooth")->GetComponent<Tooth>();
         Frame();  // start
         ASSERT_TRUE(errors.empty()) << errors.front();

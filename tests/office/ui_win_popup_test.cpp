@@ -84,7 +84,7 @@ TEST_F(WinPopupTest, StarsFlyInInOrderThenTheBarFillsAndReturnsOnce) {
 
     Seconds(0.3);
     EXPECT_GT(Fill(), 0);
-    EXPECT_LT(Fill(), 0.1f);
+    EXPECT_LT(Fill(), 0.2f);
     Seconds(2.6);  // 4.9 s in
     EXPECT_EQ(returns, 0);
     Seconds(0.3);

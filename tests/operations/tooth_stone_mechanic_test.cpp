@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "../office/tool_fixture.h"
@@ -18,10 +19,10 @@ std::string SpotsJson() {
     return R"(, {"id": 60, "name": "Spots", "active": false, "children": [
         {"id": 61, "name": "A", "components": [{"id": 62, "type": "ToothStoneTarget", "fields": {"currentObjectTransform": 61, "targetSpriteRenderer": 63}},
                                                 {"id": 63, "type": "SpriteRenderer"}]},
-        {"id": 64, "name": "B", "transform": {"localPosition": [1.2, 0.3, 0]},
+        {"id": 64, "name": "B", "transform": {"position": [1.2, 0.3, 0]},
          "components": [{"id": 65, "type": "ToothStoneTarget", "fields": {"currentObjectTransform": 64, "targetSpriteRenderer": 66}},
                         {"id": 66, "type": "SpriteRenderer"}]},
-        {"id": 67, "name": "C", "transform": {"localPosition": [3, 3, 0]},
+        {"id": 67, "name": "C", "transform": {"position": [3, 3, 0]},
          "components": [{"id": 68, "type": "ToothStoneTarget", "fields": {"currentObjectTransform": 67, "targetSpriteRenderer": 69}},
                         {"id": 69, "type": "SpriteRenderer"}]}]},
       {"id": 80, "name": "Particles", "components": [{"id": 81, "type": "ParticleSystem", "fields": {"playOnAwake": false}}]},
@@ -38,7 +39,9 @@ struct ToothStone : testing_office::ToolFixture {
     std::vector<std::string> journal;
     engine::Haptics haptics;
     engine::Haptics* savedHaptics = engine::Haptics::Current();
-    std::vector<float> reports;
+    // Shared with the listener, which can outlive the fixture's members (the engine goes last).
+    std::shared_ptr<std::vector<float>> progress = std::make_shared<std::vector<float>>();
+    std::vector<float>& reports = *progress;
     std::vector<engine::GameObject*> roots;
     ToothStoneMechanic* op = nullptr;
     engine::ParticleSystem* particles = nullptr;
@@ -55,7 +58,7 @@ struct ToothStone : testing_office::ToolFixture {
         roots = Build(ToolScene(StoneJson(targets), SpotsJson()));
         op = roots.at(0)->GetComponent<ToothStoneMechanic>();
         particles = roots.at(2)->GetComponent<engine::ParticleSystem>();
-        op->OnMechanicProgress.Subscribe([this](float v) { reports.push_back(v); });
+        op->OnMechanicProgress.Subscribe([progress = progress](float v) { progress->push_back(v); });
         Frame();
     }
     operations::ToothStoneTarget* Spot(const char* name) const {
@@ -173,6 +176,7 @@ TEST_F(ToothStone, ReleasingStopsTheParticlesAndKeepsTheProgress) {
 
 TEST_F(ToothStone, PlayedWithAFingerTheSpotUnderTheTipIsCleaned) {
     Make("[62]");
+    op->leftRotationZ = op->rightRotationZ = 0;  // no tilt, so the tip keeps its place on the tool
     PressAt(op->transform()->position());
     Seconds(0.5);  // the graphic settles under the finger at its held scale
     // The finger is on the tool's origin; drag it so that the tip ends on A at (0, 0).

@@ -26,13 +26,6 @@ const ImagePixels& Texture::Level(int level) const {
     return *slot;
 }
 
-float Texture::AlphaAt(int x, int y) const {
-    if (base_.width == 0 || base_.height == 0) return 0;
-    x = std::clamp(x, 0, base_.width - 1);
-    y = std::clamp(y, 0, base_.height - 1);
-    return base_.rgba[(static_cast<std::size_t>(y) * base_.width + x) * 4 + 3] / 255.0f;
-}
-
 ImagePixels Downsample(const ImagePixels& s) {
     ImagePixels d;
     d.width = std::max(1, (s.width + 1) / 2);

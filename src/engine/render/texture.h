@@ -25,8 +25,6 @@ public:
     // Level 0 is the picture itself; level n is half the size of level n-1 (at least 1x1).
     const ImagePixels& Level(int level) const;
     int levelCount() const;
-    // Alpha in 0..1 at a pixel (clamped to the picture).
-    float AlphaAt(int x, int y) const;
 
 private:
     ImagePixels base_;

@@ -30,8 +30,7 @@ bool ReadImageFile(const std::filesystem::path& file, ImagePixels& out, std::str
     }
     out.width = w;
     out.height = h;
-    out.rgba.assign(pixels, pixels + static_cast<std::size_t>(w) * h * 4);
-    stbi_image_free(pixels);
+    out.rgba = PixelBuffer::Adopt(pixels, static_cast<std::size_t>(w) * h * 4);  // stb allocates with malloc
     return true;
 }
 

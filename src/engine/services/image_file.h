@@ -1,15 +1,67 @@
 #pragma once
 // PNG files: decoding to straight RGBA (stb_image) and writing RGBA frames (stb_image_write).
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
 
+// Bytes of a picture in one malloc'd block, so a decoder's own buffer can be taken over as it is
+// (pictures are large: a copy costs as much as the decoding's memory traffic).
+class PixelBuffer {
+public:
+    PixelBuffer() = default;
+    PixelBuffer(const std::vector<std::uint8_t>& bytes) { assign(bytes.data(), bytes.data() + bytes.size()); }
+    PixelBuffer(const PixelBuffer& o) { assign(o.data(), o.data() + o.size()); }
+    PixelBuffer& operator=(const PixelBuffer& o) {
+        if (this != &o) assign(o.data(), o.data() + o.size());
+        return *this;
+    }
+    PixelBuffer(PixelBuffer&&) noexcept = default;
+    PixelBuffer& operator=(PixelBuffer&&) noexcept = default;
+
+    // Takes a block from malloc (freed with free).
+    static PixelBuffer Adopt(std::uint8_t* block, std::size_t size) {
+        PixelBuffer b;
+        b.data_.reset(block);
+        b.size_ = size;
+        return b;
+    }
+    void resize(std::size_t n) { assign(n, 0); }
+    void assign(std::size_t n, std::uint8_t value) {
+        Allocate(n);
+        std::memset(data_.get(), value, n);
+    }
+    void assign(const std::uint8_t* first, const std::uint8_t* last) {
+        Allocate(static_cast<std::size_t>(last - first));
+        if (size_) std::memcpy(data_.get(), first, size_);
+    }
+    std::uint8_t* data() { return data_.get(); }
+    const std::uint8_t* data() const { return data_.get(); }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    std::uint8_t& operator[](std::size_t i) { return data_.get()[i]; }
+    const std::uint8_t& operator[](std::size_t i) const { return data_.get()[i]; }
+
+private:
+    struct Free {
+        void operator()(std::uint8_t* p) const { std::free(p); }
+    };
+    void Allocate(std::size_t n) {
+        data_.reset(static_cast<std::uint8_t*>(std::malloc(n ? n : 1)));
+        size_ = n;
+    }
+    std::unique_ptr<std::uint8_t, Free> data_;
+    std::size_t size_ = 0;
+};
+
 struct ImagePixels {
     int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;  // rows top to bottom, 4 bytes a pixel, straight alpha
+    PixelBuffer rgba;  // rows top to bottom, 4 bytes a pixel, straight alpha
 };
 
 // False with an error text when the file is missing or not a readable image.

@@ -1,0 +1,58 @@
+#include "app/game_services.h"
+
+#include "engine/audio/audio_module.h"
+#include "engine/core/log.h"
+#include "engine/core/project.h"
+#include "engine/platform/headless/wav_recorder_output.h"
+#include "engine/platform/sdl/sdl_audio_output.h"
+#include "engine/services/preference_store.h"
+
+namespace app {
+namespace {
+constexpr const char* kLanguageKey = "language";
+}
+
+std::unique_ptr<GameServices> GameServices::Create(const ServiceOptions& options, const std::string& dataRoot,
+                                                   const std::string& saveDir, std::string& error) {
+    std::unique_ptr<GameServices> s(new GameServices());
+    s->options_ = options;
+    if (!options.audioOut.empty()) {
+        std::string why;
+        s->output_ = engine::WavRecorderOutput::Open(options.audioOut, &why);
+        if (!s->output_) {
+            error = why;
+            return nullptr;
+        }
+    } else if (!options.headless) {
+        s->output_ = std::make_unique<engine::SdlAudioOutput>();
+    }
+
+    engine::PreferenceStore* store = engine::PreferenceStore::Current();
+    std::string language = store ? store->GetString(kLanguageKey, "") : std::string();
+    s->localization_.Init(dataRoot, language, [](const std::string& code) {
+        if (engine::PreferenceStore* prefs = engine::PreferenceStore::Current()) prefs->SetString(kLanguageKey, code);
+    });
+    if (!options.language.empty() && !s->localization_.SetLanguage(options.language))
+        engine::Log::Warning("--lang {}: no such language", options.language);
+    s->analytics_.Init(engine::ProjectSettings::Current().applicationId, saveDir);
+
+    engine::Localization::SetCurrent(&s->localization_);
+    engine::Analytics::SetCurrent(&s->analytics_);
+    engine::Haptics::SetCurrent(&s->haptics_);
+    return s;
+}
+
+GameServices::~GameServices() {
+    engine::Localization::SetCurrent(nullptr);
+    engine::Analytics::SetCurrent(nullptr);
+    engine::Haptics::SetCurrent(nullptr);
+}
+
+void GameServices::Attach(engine::Engine& engine) {
+    auto& audio = engine.Module<engine::AudioModule>();
+    audio.SetOutput(output_.get());
+    if (options_.mute) audio.mixer().SetMasterGain(0.0f);
+    engine.AddSystem(engine::EnginePhase::EndOfFrame, [this] { analytics_.Update(); });
+}
+
+}  // namespace app

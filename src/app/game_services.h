@@ -1,0 +1,40 @@
+#pragma once
+// The services a run of the game uses beside the engine: localisation, analytics, haptics and
+// the sound output (device, recording or nothing), set up from the command line.
+#include <memory>
+#include <string>
+
+#include "engine/audio/audio_output.h"
+#include "engine/core/engine.h"
+#include "engine/services/analytics.h"
+#include "engine/services/haptics.h"
+#include "engine/services/localization.h"
+
+namespace app {
+
+struct ServiceOptions {
+    bool headless = false;
+    bool mute = false;       // sound off for this run only
+    std::string audioOut;    // record the mix to this WAV file
+    std::string language;    // language code for this run (remembered like a choice in the game)
+};
+
+class GameServices {
+public:
+    // Nothing (with a reason) when the recording file cannot be written.
+    static std::unique_ptr<GameServices> Create(const ServiceOptions& options, const std::string& dataRoot,
+                                                const std::string& saveDir, std::string& error);
+    ~GameServices();
+    // Hooks the services into the engine's frame.
+    void Attach(engine::Engine& engine);
+
+private:
+    GameServices() = default;
+    ServiceOptions options_;
+    engine::Localization localization_;
+    engine::Analytics analytics_;
+    engine::Haptics haptics_;
+    std::unique_ptr<engine::AudioOutput> output_;
+};
+
+}  // namespace app
