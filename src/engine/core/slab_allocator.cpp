@@ -48,7 +48,7 @@ void* Allocate(std::size_t size) {
         return n;
     }
     std::size_t bytes = ClassOf(size) * kGranule;
-    if (c.cursor + bytes > c.end || !c.cursor) {
+    if (!c.cursor || static_cast<std::size_t>(c.end - c.cursor) < bytes) {
         char* chunk = static_cast<char*>(::operator new(kChunkBytes, std::align_val_t(kGranule)));
         s.chunks.push_back(chunk);
         c.cursor = chunk;
