@@ -20,7 +20,8 @@ public:
     IdScope root;
 
     Object* Lookup(const Json& spec, std::string& error) override {
-        if (spec.is_object() && spec.contains("handle") && spec["handle"].is_array() && spec["handle"].size() == 2) {
+        if (spec.is_object() && spec.contains("handle") && spec["handle"].is_array() && spec["handle"].size() == 2 &&
+            spec["handle"][0].is_number_unsigned() && spec["handle"][1].is_number_unsigned()) {
             ObjectHandle h{spec["handle"][0].get<std::uint32_t>(), spec["handle"][1].get<std::uint32_t>()};
             if (Object* o = Object::Resolve(h)) return o;
             error = "the referenced object no longer exists";
@@ -83,6 +84,10 @@ struct BuildPass {
     }
 
     void ReadTransform(GameObject* o, const Json& tj) {
+        if (!tj.is_object()) {
+            ctx.Error("\"transform\" must be an object of fields");
+            return;
+        }
         Json fields = tj;
         fields.erase("type");
         std::string saved = ctx.location.component;
@@ -189,7 +194,7 @@ struct BuildPass {
     GameObject* Plain(const Json& e, long long id, const std::string& name, GameObject* parent, Scene* scene,
                       IdScope& scope) {
         const TypeInfo* transformType = nullptr;
-        if (e.contains("transform") && e["transform"].contains("type")) {
+        if (e.contains("transform") && e["transform"].is_object() && e["transform"].contains("type")) {
             const Json& tt = e["transform"]["type"];
             transformType = tt.is_string() ? TypeInfo::Find(tt.get<std::string>()) : nullptr;
             if (!transformType || !transformType->IsA(Transform::StaticType()) || !transformType->create) {
@@ -280,8 +285,13 @@ std::vector<GameObject*> SceneLoader::BuildImpl(const Json& entries, const std::
     if (!entries.is_array()) {
         ctx.Error("expected a list of objects");
     } else {
-        for (const Json& e : entries)
-            if (GameObject* o = pass.Entry(e, parentObject, scene, ctx.root)) roots.emplace_back(o);
+        try {
+            for (const Json& e : entries)
+                if (GameObject* o = pass.Entry(e, parentObject, scene, ctx.root)) roots.emplace_back(o);
+        } catch (const Json::exception& error) {
+            // A shape the checks above did not foresee: report it, keep what was built.
+            ctx.Error(std::string("malformed data: ") + error.what());
+        }
     }
     ctx.location = {file, "", "", ""};
     ctx.RunDeferred();
