@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/tween/tween_targets.h"
 
 namespace engine {
 
@@ -36,11 +37,19 @@ const SkeletonAnimation::Binding& SkeletonAnimation::BindingFor(
     const std::shared_ptr<const SkeletonAnimationAsset>& animation) {
     for (const Binding& b : bindings_)
         if (b.animation == animation) return b;
-    Binding binding{animation, {}};
+    Binding binding{animation, {}, {}};
     for (const BoneTrack& track : animation->tracks) {
         Transform* bone = transform()->Find(track.bonePath);
         if (!bone) Log::Warning("{}: animation '{}' keys a missing bone '{}'", name(), animation->name, track.bonePath);
         binding.bones.emplace_back(bone);
+        Component* part = nullptr;
+        if (bone && !track.color.empty())
+            for (auto& c : bone->gameObject()->components())
+                if (dynamic_cast<IColorTarget*>(c.get())) {
+                    part = c.get();
+                    break;
+                }
+        binding.parts.emplace_back(part);
     }
     bindings_.push_back(std::move(binding));
     return bindings_.back();
@@ -68,6 +77,8 @@ void SkeletonAnimation::Apply() {
                 Vec2 s = Sample(track.scale, time);
                 bone->SetLocalScale({s.x, s.y, bone->localScale().z});
             }
+            if (Component* part = binding.parts[i].Get())
+                dynamic_cast<IColorTarget*>(part)->SetColor(Sample(track.color, time));
         }
     });
 }

@@ -46,6 +46,7 @@ private:
     struct Binding {
         std::shared_ptr<const SkeletonAnimationAsset> animation;  // held so the address stays its own
         std::vector<Ref<Transform>> bones;  // one per track of the animation
+        std::vector<Ref<Component>> parts;  // the bone's coloured part, for colour tracks
     };
     const Binding& BindingFor(const std::shared_ptr<const SkeletonAnimationAsset>& animation);
 

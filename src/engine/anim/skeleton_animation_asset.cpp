@@ -15,6 +15,17 @@ bool ReadVec2(const Json& j, Vec2& out) {
     return j.is_array() && j.size() == 2 && ReadFloat(j[0], out.x) && ReadFloat(j[1], out.y);
 }
 
+// "#RRGGBB[AA]" or [r, g, b(, a)] in 0..1.
+bool ReadColor(const Json& j, Color& out) {
+    if (j.is_string()) return Color::FromHex(j.get<std::string>().c_str(), out);
+    if (!j.is_array() || j.size() < 3 || j.size() > 4) return false;
+    float c[4] = {1, 1, 1, 1};
+    for (std::size_t i = 0; i < j.size(); ++i)
+        if (!ReadFloat(j[i], c[i])) return false;
+    out = {c[0], c[1], c[2], c[3]};
+    return true;
+}
+
 // One keyframe into the channels it gives; false (with an error) when a value is malformed.
 bool ReadKeyframe(const Json& key, BoneTrack& track, float duration, std::string& error) {
     float time = 0;
@@ -37,6 +48,10 @@ bool ReadKeyframe(const Json& key, BoneTrack& track, float duration, std::string
             Vec2 v;
             ok = ReadVec2(value, v);
             track.scale.push_back({time, v});
+        } else if (channel == "color") {
+            Color v;
+            ok = ReadColor(value, v);
+            track.color.push_back({time, v});
         } else {
             error = "unknown channel '" + channel + "'";
             return false;
@@ -62,13 +77,14 @@ V SampleKeys(const std::vector<AnimationKey<V>>& keys, float time) {
     const auto& prev = *(next - 1);
     float span = next->time - prev.time;
     float f = span > 0 ? (time - prev.time) / span : 1;
-    return prev.value + (next->value - prev.value) * f;
+    return Lerp(prev.value, next->value, f);
 }
 
 }  // namespace
 
 Vec2 Sample(const std::vector<AnimationKey<Vec2>>& keys, float time) { return SampleKeys(keys, time); }
 float Sample(const std::vector<AnimationKey<float>>& keys, float time) { return SampleKeys(keys, time); }
+Color Sample(const std::vector<AnimationKey<Color>>& keys, float time) { return SampleKeys(keys, time); }
 
 std::shared_ptr<SkeletonAnimationAsset> SkeletonAnimationAsset::FromJson(const Json& data, std::string& error) {
     auto asset = std::make_shared<SkeletonAnimationAsset>();
@@ -87,7 +103,7 @@ std::shared_ptr<SkeletonAnimationAsset> SkeletonAnimationAsset::FromJson(const J
         return nullptr;
     }
     for (const auto& [path, keys] : tracks.items()) {
-        BoneTrack track{path, {}, {}, {}};
+        BoneTrack track{path, {}, {}, {}, {}};
         if (!keys.is_array()) {
             error = "track '" + path + "' must be a list of keyframes";
             return nullptr;
@@ -98,7 +114,8 @@ std::shared_ptr<SkeletonAnimationAsset> SkeletonAnimationAsset::FromJson(const J
                 return nullptr;
             }
         }
-        if (!Ascending(track.position) || !Ascending(track.rotation) || !Ascending(track.scale)) {
+        if (!Ascending(track.position) || !Ascending(track.rotation) || !Ascending(track.scale) ||
+            !Ascending(track.color)) {
             error = "track '" + path + "': keyframes must be in ascending time";
             return nullptr;
         }

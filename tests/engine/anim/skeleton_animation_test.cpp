@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/anim/skeleton_animation.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/services/temp_dir.h"
@@ -120,6 +121,28 @@ TEST(SkeletonAnimationAssetTest, BadDataGivesOneErrorAndNoAsset) {
     Log::SetSink(std::move(savedSink));
     Resources::SetRoots(savedData, savedArt);
     Resources::ClearCache();
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(SkeletonAnimationTest, ColourTracksTintTheBonesPartAndAcceptHexOrLists) {
+    auto* part = head->gameObject()->AddComponent<SpriteRenderer>();
+    skeleton->animations.push_back(Parse(R"({"name": "blush", "duration": 1, "tracks": {
+        "body/head": [{"time": 0, "color": "#FFFFFFFF"}, {"time": 1, "color": [1, 0, 0, 0]}]}})"));
+    skeleton->SetAnimation(0, "blush", false);
+    Frame(4);  // 0.5 s
+    EXPECT_NEAR(part->GetColor().g, 0.5f, 1e-4f);
+    EXPECT_NEAR(part->GetColor().a, 0.5f, 1e-4f);
+    Frame(8);
+    EXPECT_EQ(part->GetColor(), (Color{1, 0, 0, 0}));
+    std::string error;
+    EXPECT_FALSE(SkeletonAnimationAsset::FromJson(
+        Json::parse(R"({"name": "x", "duration": 1, "tracks": {"a": [{"time": 0, "color": "red"}]}})"), error));
+    EXPECT_NE(error.find("malformed color"), std::string::npos);
 }
 
 }  // namespace
