@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/services/screen.h"
 #include "shell/game_settings.h"
-#include "shell/localized_text.h"
+#include "engine/ui/localized_text.h"
 #include "shell/player_data.h"
 
 namespace shell {
@@ -36,7 +36,7 @@ void SceneController::OnStart() {
     engine::ApplicationSettings& app = engine::ApplicationSettings::Get();
     app.targetFrameRate = kTargetFrameRate;
     app.multiTouchEnabled = false;
-    LocalizedText::LocalizeAll(false);
+    engine::LocalizedText::LocalizeAll(false);
     app.sleepTimeout = engine::ApplicationSettings::kNeverSleep;
     StartRoutine(LoadSceneByFade(GameSettings::Get().RECEPTION_SCENE_NAME));
 }

@@ -1,0 +1,38 @@
+#include "engine/ui/localized_text.h"
+
+#include "engine/services/localization.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+
+DENTIST_REGISTER_COMPONENT(LocalizedText)
+
+void LocalizedText::Reflect(TypeBuilder<LocalizedText>& t) { t.Field("term", &LocalizedText::term); }
+
+void LocalizedText::OnActivate() {
+    if (Localization* localization = Localization::Current())
+        languageToken_ = localization->LanguageChanged.Subscribe([this] { Localize(); });
+    Localize();
+}
+
+void LocalizedText::OnDeactivate() {
+    if (Localization* localization = Localization::Current(); localization && languageToken_)
+        localization->LanguageChanged.Unsubscribe(languageToken_);
+    languageToken_ = 0;
+}
+
+void LocalizedText::Localize(bool force) {
+    Localization* localization = Localization::Current();
+    auto* label = GetComponent<Text>();
+    if (!localization || !label) return;
+    const std::string& language = localization->CurrentLanguage();
+    if (!force && language == appliedLanguage_) return;
+    label->SetText(localization->Get(term));
+    appliedLanguage_ = language;
+}
+
+void LocalizedText::LocalizeAll(bool force) {
+    for (LocalizedText* text : GameObject::FindObjectsOfType<LocalizedText>(true)) text->Localize(force);
+}
+
+}  // namespace engine
