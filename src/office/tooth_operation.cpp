@@ -11,6 +11,7 @@
 #include "engine/tween/tweening.h"
 #include "office/dentist_game_manager.h"
 #include "office/input_controller.h"
+#include "office/touch_gesture_setup.h"
 #include "shell/game_settings.h"
 #include "sound/sound_control.h"
 #include "ui/migate_animation.h"
@@ -30,8 +31,6 @@ constexpr float kGraphicTweenTime = 0.2f;
 constexpr float kShownAsFull = 0.9f;
 // Below this the graphic's scale counts as reached.
 constexpr float kScaleTolerance = 1e-5f;
-// Touches that start over UI on this layer do not reach the world.
-constexpr int kUiLayerMask = 1 << 0;
 
 bool Differs(engine::Vec3 a, engine::Vec3 b) {
     return std::fabs(a.x - b.x) > kScaleTolerance || std::fabs(a.y - b.y) > kScaleTolerance ||
@@ -231,43 +230,11 @@ void ToothOperation::EndMechanic(float delayBeforeEndMechanic) {
 
 // ---- touch ---------------------------------------------------------------------------------------
 
-void ToothOperation::ActivateTouchInput() {
-    if (!_touchDetector) {
-        auto* detector = engine::GameObject::Create("TouchDetector")->AddComponent<engine::TouchDetector>();
-        detector->swipeThreshold = 50;
-        detector->recordThreshold = 5;
-        detector->recordLimit = 0;
-        detector->uiLayerMask = kUiLayerMask;
-        _touchDetector = detector;
-    }
-    if (!_selectByFinger) {
-        auto* select = engine::GameObject::Create("SelectByFinger")->AddComponent<engine::SelectByFinger>();
-        select->deselectWithFingers = true;
-        select->deselectWithNothing = false;
-        _selectByFinger = select;
-    }
-    if (!_fingerDown) {
-        auto* fingerDown = engine::GameObject::Create("FingerDown")->AddComponent<engine::FingerDownDetector>();
-        engine::Ref<engine::SelectByFinger> select = _selectByFinger;
-        fingerDown->onFinger.Subscribe([select](const engine::Finger& finger) {
-            if (select) select->SelectAtScreenPosition(finger);
-        });
-        _fingerDown = fingerDown;
-    }
-}
+void ToothOperation::ActivateTouchInput() { EnsureSharedTouchObjects(_touchDetector, _selectByFinger, _fingerDown); }
 
 void ToothOperation::SetupTouchComponents() {
     ActivateTouchInput();
-    engine::GameObject* tool = gameObject();
-    if (!_dragTranslate) {
-        _dragTranslate = tool->GetComponent<engine::DragTranslate>();
-        if (!_dragTranslate) _dragTranslate = tool->AddComponent<engine::DragTranslate>();
-    }
-    if (!_selectable) {
-        _selectable = tool->GetComponent<engine::FingerSelectable>();
-        if (!_selectable) _selectable = tool->AddComponent<engine::FingerSelectable>();
-    }
-    _dragTranslate->requiredSelectable = _selectable;
+    EnsureDragComponents(gameObject(), _dragTranslate, _selectable);
     if (!selectedToken_) {
         engine::Ref<ToothOperation> self(this);
         selectedToken_ = _selectable->onSelected.AddListener([self] {
@@ -277,16 +244,12 @@ void ToothOperation::SetupTouchComponents() {
 }
 
 void ToothOperation::EnableMoving() {
-    for (engine::Component* c : std::initializer_list<engine::Component*>{
-             _selectable.Get(), _dragTranslate.Get(), _fingerDown.Get(), _selectByFinger.Get()})
-        if (c) c->SetEnabled(true);
+    SetComponentsEnabled({_selectable.Get(), _dragTranslate.Get(), _fingerDown.Get(), _selectByFinger.Get()}, true);
     isMovingEnabled = true;
 }
 
 void ToothOperation::DisableMoving() {
-    for (engine::Component* c : std::initializer_list<engine::Component*>{
-             _selectable.Get(), _dragTranslate.Get(), _fingerDown.Get(), _selectByFinger.Get()})
-        if (c) c->SetEnabled(false);
+    SetComponentsEnabled({_selectable.Get(), _dragTranslate.Get(), _fingerDown.Get(), _selectByFinger.Get()}, false);
     isMovingEnabled = false;
 }
 
