@@ -4,14 +4,12 @@
 #include <cmath>
 
 #include "engine/core/time.h"
+#include "office/touch_gesture_setup.h"
 
 namespace office {
 
 namespace {
 
-constexpr float kSwipeThreshold = 50;
-constexpr float kRecordThreshold = 5;
-constexpr float kRecordLimit = 0;
 constexpr int kNoUiLayers = 0;
 constexpr float kAtStartTolerance = 0.001f;
 
@@ -24,12 +22,6 @@ bool Within(engine::Vec2 a, engine::Vec2 b, engine::Vec2 tolerance) {
 
 // Lower bound first, then the upper one (so inverted bounds give the upper one, never undefined).
 float ClampBetween(float v, float lower, float upper) { return std::min(std::max(v, lower), upper); }
-
-template <typename T>
-T* FindOrAdd(engine::GameObject* object) {
-    T* component = object->GetComponent<T>();
-    return component ? component : object->AddComponent<T>();
-}
 
 }  // namespace
 
@@ -69,37 +61,13 @@ void DragObject::OnActivate() {
 }
 
 void DragObject::SetupSharedTouchObjects() {
-    if (!_touchDetector) {
-        auto* detector = engine::GameObject::Create("DragObject TouchDetector")->AddComponent<engine::TouchDetector>();
-        detector->swipeThreshold = kSwipeThreshold;
-        detector->recordThreshold = kRecordThreshold;
-        detector->recordLimit = kRecordLimit;
-        detector->uiLayerMask = kNoUiLayers;
-        _touchDetector = detector;
-    }
-    if (!_selectByFinger) {
-        auto* select = engine::GameObject::Create("DragObject SelectByFinger")->AddComponent<engine::SelectByFinger>();
-        select->deselectWithFingers = true;
-        select->deselectWithNothing = false;
-        _selectByFinger = select;
-    }
-    if (!_fingerDown) {
-        auto* fingerDown =
-            engine::GameObject::Create("DragObject FingerDownDetector")->AddComponent<engine::FingerDownDetector>();
-        fingerDown->onFinger.Subscribe([select = _selectByFinger](const engine::Finger& finger) {
-            if (engine::SelectByFinger* s = select.Get()) s->SelectAtScreenPosition(finger);
-        });
-        _fingerDown = fingerDown;
-    }
+    EnsureSharedTouchObjects(_touchDetector, _selectByFinger, _fingerDown, kNoUiLayers);
 }
 
 void DragObject::SetupTouchComponents() {
     SetupSharedTouchObjects();
-    engine::FingerSelectable* selectable = FindOrAdd<engine::FingerSelectable>(gameObject());
-    engine::DragTranslate* drag = FindOrAdd<engine::DragTranslate>(gameObject());
-    drag->requiredSelectable = selectable;
-    _selectable = selectable;
-    _dragTranslate = drag;
+    EnsureDragComponents(gameObject(), _dragTranslate, _selectable);
+    engine::FingerSelectable* selectable = _selectable.Get();
     engine::Ref<DragObject> self(this);
     selectable->onDeselected.AddListener([self] {
         if (DragObject* d = self.Get()) d->HandleRelease();

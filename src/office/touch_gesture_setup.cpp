@@ -8,20 +8,15 @@
 
 namespace office {
 
-namespace {
-// Touches that start over UI on this layer do not reach the world.
-constexpr int kUiLayerMask = 1 << 0;
-}  // namespace
-
 void EnsureSharedTouchObjects(engine::Ref<engine::TouchDetector>& touchDetector,
                               engine::Ref<engine::SelectByFinger>& selectByFinger,
-                              engine::Ref<engine::FingerDownDetector>& fingerDown) {
+                              engine::Ref<engine::FingerDownDetector>& fingerDown, int uiLayerMask) {
     if (!touchDetector) {
         auto* detector = engine::GameObject::Create("TouchDetector")->AddComponent<engine::TouchDetector>();
         detector->swipeThreshold = 50;
         detector->recordThreshold = 5;
         detector->recordLimit = 0;
-        detector->uiLayerMask = kUiLayerMask;
+        detector->uiLayerMask = uiLayerMask;
         touchDetector = detector;
     }
     if (!selectByFinger) {

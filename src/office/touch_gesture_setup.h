@@ -17,11 +17,16 @@ class TouchDetector;
 
 namespace office {
 
+// Touches that start over UI on these layers do not reach the world (world tools and presents).
+constexpr int kWorldTouchUiLayerMask = 1 << 0;
+
 // Makes whichever of the three shared objects is missing (swipe threshold 50, record threshold 5,
-// record limit 0; every finger that goes down selects what lies under it).
+// record limit 0; every finger that goes down selects what lies under it). Dragging UI elements
+// passes a mask of 0, so touches over UI still count.
 void EnsureSharedTouchObjects(engine::Ref<engine::TouchDetector>& touchDetector,
                               engine::Ref<engine::SelectByFinger>& selectByFinger,
-                              engine::Ref<engine::FingerDownDetector>& fingerDown);
+                              engine::Ref<engine::FingerDownDetector>& fingerDown,
+                              int uiLayerMask = kWorldTouchUiLayerMask);
 
 // Finds or adds the object's drag-translate and finger-selectable.
 void EnsureDragComponents(engine::GameObject* object, engine::Ref<engine::DragTranslate>& dragTranslate,
