@@ -22,7 +22,11 @@ SHOWN = {
     "win": {"mouth_closed", "trunk"},
     "cry": {"mouth_sad", "tear_l", "tear_r", "trunk"},
 }
-MOUTH_ORDER = {"back": 30, "tongue": 31, "tooth": 32, "fang": 33, "gum": 35, "hint": 36, "outline": 37, "arc": 38}
+MOUTH_ORDER = {"back": 30, "tongue": 31, "tooth": 32, "fang": 33, "spot": 34, "gum": 35, "hint": 36, "outline": 37,
+               "arc": 38}
+# Tartar spots of the tooth-stone operation: (row, tooth index), in the order the scaler meets them.
+TARTAR_TEETH = [("upper", 2), ("upper", 5), ("lower", 6), ("lower", 1)]
+TARTAR_FROM_PIVOT = 0.62  # the spot's distance from the tooth's gum-end pivot, towards the crown
 FANG_SLOTS = {"upper": {1: "leftUpFang", 6: "rightUpFang"}, "lower": {1: "leftDownFang", 6: "rightDownFang"}}
 HINT_COLOR = [0, 1, 0, 0]
 
@@ -310,14 +314,38 @@ def mouth_interior():
         teeth.append({"id": tid, "name": "Tooth_%s_%d" % (row, index),
                       "transform": {"position": [slot["x"], slot["y"], 0], "rotation": [0, 0, slot["rotationZ"]]},
                       "components": [{"id": comp, "type": "Tooth", "fields": fields}], "children": kids})
+    throat = {"id": ids(), "name": "ThroatHint", "active": False, "transform": {"position": layout["throat_hint"] + [0]},
+              "components": [sprite_component(ids, "office/throat_hint", MOUTH_ORDER["hint"])]}
+    spots = tartar_spots(ids, layout, teeth)
     mouth_fields = {"mouthBackgroundView": back["components"][0]["id"],
                     "xRayViewBackground": xray["components"][0]["id"],
                     "tongue": tongue["id"], "tooth": tooth_ids}
     mouth_fields.update(fangs)
     root = {"id": root_id, "name": "CharacterMouth", "transform": {"position": [0, 0, 0]},
             "components": [{"id": mouth_id, "type": "CharacterMouth", "fields": mouth_fields}],
-            "children": [back, xray, tongue] + teeth + gums}
+            "children": [back, xray, tongue] + teeth + gums + [throat, spots]}
     write("templates/CharacterMouth.json", {"object": root})
+
+
+def tartar_spots(ids, layout, teeth):
+    """The group of tartar spots, inactive until the tooth-stone operation shows it."""
+    group = {"id": ids(), "name": "ToothStoneSpots", "active": False, "transform": {"position": [0, 0, 0]},
+             "children": []}
+    for row, index in TARTAR_TEETH:
+        slot = next(t for t in layout["teeth"] if t["row"] == row and t["index"] == index)
+        tooth = next(t for t in teeth if t["name"] == "Tooth_%s_%d" % (row, index))
+        angle = math.radians(slot["rotationZ"])
+        toward_crown = -1 if row == "upper" else 1
+        dx, dy = -math.sin(angle) * toward_crown * TARTAR_FROM_PIVOT, math.cos(angle) * toward_crown * TARTAR_FROM_PIVOT
+        spot_id, target_id = ids(), ids()
+        renderer = sprite_component(ids, "treatment/tartar_spot", MOUTH_ORDER["spot"])
+        group["children"].append({
+            "id": spot_id, "name": "Tartar_%s_%d" % (row, index),
+            "transform": {"position": [rnd(slot["x"] + dx), rnd(slot["y"] + dy), 0], "rotation": [0, 0, slot["rotationZ"]]},
+            "components": [renderer, {"id": target_id, "type": "ToothStoneTarget", "fields": {
+                "relatedTooth": tooth["components"][0]["id"], "currentObjectTransform": spot_id,
+                "targetSpriteRenderer": renderer["id"]}}]})
+    return group
 
 
 # ---- showcase ------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "engine/services/ping.h"
 #include "engine/services/preference_store.h"
 #include "engine/ui/text.h"
+#include "office/ui_win_popup.h"
 #include "shell/loading_panel.h"
 #include "shell/panel_manager.h"
 #include "shell/ping_manager.h"
@@ -87,18 +88,22 @@ TEST_F(ShippedShell, FirstStartAsksForConsentThenTheControllerTakesOver) {
     EXPECT_FALSE(panels->doctorOffice->gameObject()->activeSelf());
     EXPECT_FALSE(panels->winPanel->activeSelf());
 
-    Frame(150);
-    // Until the playable scenes exist, the first load reports the missing reception and the
-    // persistent scene fades in with its loading screen done.
-    for (const std::string& e : errors) EXPECT_NE(e.find("Scene_Reception_01_S"), std::string::npos) << e;
+    Frame(300);
+    // The first load brings the reception in behind the fader and the loading screen.
+    EXPECT_EQ(engine.scenes().GetActiveScene()->name(), "Scene_Reception_01_S");
+    EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_TRUE(engine::Approximately(controller->faderCanvasGroup->GetAlpha(), 0));
     EXPECT_FALSE(panels->loadingScreen->gameObject()->activeSelf());
     EXPECT_EQ(panels->loadingScreen->loadingProgressImage->GetFillAmount(), 1.0f);
 
+    // The win panel's continue button stops the automatic return and goes back to the reception.
     panels->ShowWinPanel();
-    engine::GameObject* win = panels->winPanel.Get();
-    win->transform()->Find("Panel/ContinueButton")->gameObject()->GetComponent<engine::Button>()->Press();
-    EXPECT_FALSE(win->activeSelf());
+    auto* popup = panels->winPanel->GetComponent<office::UIWinPopup>();
+    ASSERT_TRUE(popup && popup->continueButton);
+    Frame();
+    popup->continueButton->Press();
+    EXPECT_FALSE(popup->isAutoRedirect);
+    EXPECT_TRUE(controller->isFading);
 }
 
 }  // namespace

@@ -25,9 +25,11 @@ void ReadContext::Error(const std::string& message) {
     Log::Error("{}: {}", location.Describe(), message);
 }
 
-void ReadContext::RunDeferred() {
-    auto work = std::move(deferred_);
-    deferred_.clear();
+void ReadContext::RunDeferred(std::size_t mark) {
+    if (mark >= deferred_.size()) return;
+    std::vector<std::function<void()>> work(std::make_move_iterator(deferred_.begin() + static_cast<std::ptrdiff_t>(mark)),
+                                            std::make_move_iterator(deferred_.end()));
+    deferred_.resize(mark);
     for (auto& f : work) f();
 }
 

@@ -43,7 +43,9 @@ public:
     virtual Object* Lookup(const Json& spec, std::string& error) = 0;
     // Runs once every object of the read exists (reference fixups).
     void Defer(std::function<void()> fixup) { deferred_.push_back(std::move(fixup)); }
-    void RunDeferred();
+    // Runs the fixups deferred since `mark` (a DeferredCount() taken earlier), or all of them.
+    void RunDeferred(std::size_t mark = 0);
+    std::size_t DeferredCount() const { return deferred_.size(); }
 
 private:
     std::size_t errors_ = 0;

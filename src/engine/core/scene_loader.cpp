@@ -153,7 +153,11 @@ struct BuildPass {
         ctx.location.file = t->file;
         ctx.location.objectPath = parent ? parent->Path() : "";
         ctx.scope = &innerScope;
+        const std::size_t mark = ctx.DeferredCount();
         GameObject* o = Entry(t->object, parent, scene, innerScope);
+        // The template's own references are complete now; resolving them before the overrides
+        // keeps an override that resizes a list from leaving fixups pointing at freed elements.
+        ctx.RunDeferred(mark);
         ctx.scope = savedScope;
         ctx.location = saved;
         if (!o) return nullptr;
