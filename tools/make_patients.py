@@ -29,6 +29,8 @@ TARTAR_TEETH = [("upper", 2), ("upper", 5), ("lower", 6), ("lower", 1)]
 TARTAR_FROM_PIVOT = 0.62  # the spot's distance from the tooth's gum-end pivot, towards the crown
 FANG_SLOTS = {"upper": {1: "leftUpFang", 6: "rightUpFang"}, "lower": {1: "leftDownFang", 6: "rightDownFang"}}
 HINT_COLOR = [0, 1, 0, 0]
+# Sorting orders of the look that follows the finger, drawn over the resting eye, and of the eyelids.
+LOOK_ORDER = {"look": 50, "pupil": 51, "eyelid": 52}
 
 
 def rnd(v):
@@ -181,18 +183,20 @@ def patient(rig, animal, anims):
         if scale != [1, 1]:
             tf["scale"] = [scale[0], scale[1], 1]
         e = {"id": oid, "name": name, "transform": tf, "components": [], "children": []}
-        if name in ("pupil_l", "pupil_r"):
-            active = False  # shown with the open mouth, once the patient sits still
         if not active:
             e["active"] = False
         if b.get("sprite"):
-            e["components"].append(sprite_component(ids, b["sprite"], b["order"]))
+            order = LOOK_ORDER[name[:-2]] if name[:-2] in LOOK_ORDER else b["order"]
+            e["components"].append(sprite_component(ids, b["sprite"], order))
         if name in ("pupil_l", "pupil_r"):
             eye = bones["eye_" + name[-1]]
             e["components"].append({"id": ids(), "type": "EyeTracker",
                                     "fields": {"clampMagnitude": rnd(eye["pupilRadius"] / PPU)}})
         for c in children.get(name, []):
-            e["children"].append(entry(c))
+            if c in ("pupil_l", "pupil_r"):
+                e["children"].extend(eye_pupils(c))
+            else:
+                e["children"].append(entry(c))
         if name == "mouth":
             s = b["interiorScale"]
             oid = ids()
@@ -209,6 +213,20 @@ def patient(rig, animal, anims):
         if not e["components"]:
             del e["components"]
         return e
+
+    def eye_pupils(name):
+        """A resting pupil, always shown, and the look that follows the finger: a copy of the eye
+        white carrying the tracking pupil, shown over the resting eye while the patient is treated."""
+        b = bones[name]
+        side = name[-1]
+        rest_pupil = {"id": ids(), "name": "pupil_rest_" + side, "transform": {"position": [0, 0, 0]},
+                      "components": [sprite_component(ids, b["sprite"], b["order"])]}
+        look_id = ids()
+        ref["look_" + side] = look_id
+        look = {"id": look_id, "name": "look_" + side, "active": False, "transform": {"position": [0, 0, 0]},
+                "components": [sprite_component(ids, bones[b["parent"]]["sprite"], LOOK_ORDER["look"])],
+                "children": [entry(name)]}
+        return [rest_pupil, look]
 
     root = entry("root")
     root["name"] = Animal
@@ -233,7 +251,7 @@ def patient(rig, animal, anims):
             "graphic": skeleton,
             "winAnimationRedAsset": config + "win",
             "startSittingAnimationRedAsset": config + "idle",
-            "leftEye": ref["pupil_l"], "rightEye": ref["pupil_r"],
+            "leftEye": ref["look_l"], "rightEye": ref["look_r"],
             "leftEyelid": ref["eyelid_l"], "rightEyelid": ref["eyelid_r"],
             "eyeAnimator": animator}},
         {"id": opener, "type": "PlayCustomSkeletonAnimationAfterStart", "fields": {
