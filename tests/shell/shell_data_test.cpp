@@ -14,6 +14,7 @@
 #include "office/ui_win_popup.h"
 #include "shell/loading_panel.h"
 #include "shell/panel_manager.h"
+#include "shell/player_data.h"
 #include "shell/ping_manager.h"
 #include "shell/scene_controller.h"
 #include "shell/ui_privacy_policy_screen.h"
@@ -92,6 +93,9 @@ TEST_F(ShippedShell, FirstStartAsksForConsentThenTheControllerTakesOver) {
     // The first load brings the reception in behind the fader and the loading screen.
     EXPECT_EQ(engine.scenes().GetActiveScene()->name(), "Scene_Reception_01_S");
     EXPECT_TRUE(errors.empty()) << errors.front();
+    const auto& queue = shell::PlayerData::Instance()->indexesOfPlacesCharactersReception->Value().indexes;
+    ASSERT_FALSE(queue.empty());
+    EXPECT_EQ(queue.back(), "bear");  // the first patient of the level configuration comes first
     EXPECT_TRUE(engine::Approximately(controller->faderCanvasGroup->GetAlpha(), 0));
     EXPECT_FALSE(panels->loadingScreen->gameObject()->activeSelf());
     EXPECT_EQ(panels->loadingScreen->loadingProgressImage->GetFillAmount(), 1.0f);
