@@ -167,7 +167,7 @@ def office_scene(tool):
               "transform": {"position": PATIENT_POSITION, "scale": [PATIENT_SCALE, PATIENT_SCALE, 1]},
               "components": [{"id": 2, "type": "DentistGameManager", "fields": {
                   "skeletonCharacterMouth": [MOUTH, mouth_comp], "throatHint": [MOUTH, throat],
-                  "endCameraGamePos": [0, 0, -10], "startCameraMoveDuration": 1.0,
+                  "endCameraGamePos": [0, 0, -10], "startCameraMoveDuration": 1.6,
                   "startCharacterPosition": [-15, PATIENT_POSITION[1], 0], "startCharacterScale": 0.75,
                   "rewardCharacterMechanic": [REWARD, reward_comp], "toothOperations": [[STONE, stone_comp]],
                   "progressBar": 113, "levelCanvas": 100, "homeButton": 132, "rewardEffectTemplate": "Office/RewardEffect",

@@ -7,6 +7,7 @@
 #include "app/data_validator.h"
 #include "app/game_services.h"
 #include "app/presentation.h"
+#include "autoplay/auto_player.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/project.h"
@@ -14,6 +15,7 @@
 #include "engine/core/scene_loader.h"
 #include "engine/services/preference_store.h"
 #include "engine/services/save_path.h"
+#include "office/levels_config.h"
 
 namespace app {
 namespace {
@@ -21,6 +23,12 @@ namespace {
 std::string ResolveSaveDir(const Options& options) {
     if (!options.saveDir.empty()) return options.saveDir;
     return engine::DefaultSaveDirectory("TinyTeethStudio", "dentist");
+}
+
+bool LevelAssetExists(const std::string& name) {
+    auto file = engine::Resources::Resolve("config", "Levels/" + name, ".json");
+    std::error_code ec;
+    return file && std::filesystem::is_regular_file(*file, ec);
 }
 
 }  // namespace
@@ -61,6 +69,14 @@ int Run(int argc, char** argv) {
         std::fprintf(stderr, "dentist: project.json lists no build scenes\n");
         return 1;
     }
+    if (!options.level.empty()) {
+        if (!LevelAssetExists(options.level)) {
+            std::fprintf(stderr, "dentist: --level %s: no such level in %s/config/Levels\n", options.level.c_str(),
+                         dataRoot.string().c_str());
+            return 2;
+        }
+        office::LevelsConfig::forcedLevel = options.level;
+    }
 
     std::string saveDir = ResolveSaveDir(options);
     engine::PreferenceStore store;
@@ -85,6 +101,7 @@ int Run(int argc, char** argv) {
     }
 
     int status = 0;
+    std::string failure;  // reported last, after the shutdown's log lines
     {
         engine::Engine engine(/*realtimeIsVirtual=*/options.headless);
         presentation->Attach(engine);
@@ -94,6 +111,14 @@ int Run(int argc, char** argv) {
         engine.AddSystem(engine::EnginePhase::EndOfFrame, [&store] {
             if (store.IsDirty()) store.Flush();
         });
+        std::unique_ptr<autoplay::AutoPlayer> player;
+        if (options.autoplay) {
+            autoplay::AutoplayOptions playOptions;
+            playOptions.levels = options.levels;
+            Presentation* shots = presentation.get();
+            playOptions.screenshot = [shots](const std::string& file) { shots->RequestScreenshot(file); };
+            player = std::make_unique<autoplay::AutoPlayer>(engine, playOptions);
+        }
         engine::Scene* first = options.scene.empty() ? engine.scenes().LoadScene(0)
                                                      : engine.scenes().LoadUnlistedScene(options.scene);
         if (!first) status = 1;
@@ -106,12 +131,18 @@ int Run(int argc, char** argv) {
             if (!presentation->EndFrame()) status = 1;
         }
         if (status == 0 && !presentation->Finish()) status = 1;
+        if (player && player->outcome().status == autoplay::AutoplayOutcome::Status::Failed) {
+            failure = player->outcome().reason;
+            status = 1;
+        }
+        player.reset();
         presentation.reset();
     }
     services.reset();
     // Hooks that ran while the engine shut down may have saved.
     if (store.IsDirty() && !store.Flush()) status = 1;
     engine::PreferenceStore::SetCurrent(nullptr);
+    if (!failure.empty()) std::fprintf(stderr, "dentist: %s\n", failure.c_str());
     return status;
 }
 

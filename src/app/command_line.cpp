@@ -24,6 +24,11 @@ bool ParseDouble(const std::string& s, double& out) {
     }
 }
 
+// A level asset's name: one plain file name below the levels folder.
+bool IsLevelName(const std::string& s) {
+    return !s.empty() && s.find_first_of("/\\") == std::string::npos && s.find("..") == std::string::npos;
+}
+
 bool ParseSize(const std::string& s, int& w, int& h) {
     auto x = s.find('x');
     return x != std::string::npos && ParseInt(s.substr(0, x), w) && ParseInt(s.substr(x + 1), h) && w > 0 && h > 0 &&
@@ -49,12 +54,15 @@ const std::map<std::string, Flag>& Flags() {
         {"--fullscreen", {false, [](Options& o, const std::string&) { return o.presentation.fullscreen = true; }, "start in full screen (F11 toggles)"}},
         {"--screenshot", {true, [](Options& o, const std::string& v) { o.presentation.screenshot = v; return !v.empty(); }, "FILE: write the last frame as PNG"}},
         {"--screenshot-every", {true, [](Options& o, const std::string& v) { double s; if (!ParseDouble(v, s) || s <= 0) return false; o.presentation.screenshotEvery = s; return true; }, "S: write a frame every S seconds of game time (with --screenshot-dir)"}},
-        {"--screenshot-dir", {true, [](Options& o, const std::string& v) { o.presentation.screenshotDir = v; return !v.empty(); }, "DIR: where --screenshot-every writes"}},
+        {"--screenshot-dir", {true, [](Options& o, const std::string& v) { o.presentation.screenshotDir = v; return !v.empty(); }, "DIR: where --screenshot-every and --autoplay write their screenshots"}},
         {"--scene", {true, [](Options& o, const std::string& v) { o.scene = v; return !v.empty(); }, "NAME: start in the scene data/scenes/NAME.json"}},
         {"--safe-area", {true, [](Options& o, const std::string& v) { o.presentation.safeArea = engine::ParseSafeArea(v); return o.presentation.safeArea.has_value(); }, "x,y,w,h: simulate a safe area (fractions of the screen)"}},
         {"--mute", {false, [](Options& o, const std::string&) { return o.services.mute = true; }, "start with sound off for this run only"}},
         {"--audio-out", {true, [](Options& o, const std::string& v) { o.services.audioOut = v; return !v.empty(); }, "FILE: record the mix to a WAV file"}},
         {"--lang", {true, [](Options& o, const std::string& v) { o.services.language = v; return !v.empty(); }, "CODE: play in this language (en, es, fr, de)"}},
+        {"--autoplay", {false, [](Options& o, const std::string&) { return o.autoplay = true; }, "the built-in player plays (in the window, or headless)"}},
+        {"--levels", {true, [](Options& o, const std::string& v) { int n; if (!ParseInt(v, n) || n < 1) return false; o.levels = n; return true; }, "N: with --autoplay, exit after N won levels, back in the reception"}},
+        {"--level", {true, [](Options& o, const std::string& v) { o.level = v; return IsLevelName(v); }, "NAME: play the level data/config/Levels/NAME.json in every office visit"}},
         {"--help", {false, [](Options& o, const std::string&) { return o.help = true; }, "print this help"}},
     };
     return flags;
@@ -83,8 +91,16 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             return std::nullopt;
         }
     }
-    if ((options.presentation.screenshotEvery > 0) != !options.presentation.screenshotDir.empty()) {
-        error = "--screenshot-every and --screenshot-dir go together";
+    if (options.presentation.screenshotEvery > 0 && options.presentation.screenshotDir.empty()) {
+        error = "--screenshot-every needs --screenshot-dir";
+        return std::nullopt;
+    }
+    if (!options.presentation.screenshotDir.empty() && options.presentation.screenshotEvery <= 0 && !options.autoplay) {
+        error = "--screenshot-dir needs --screenshot-every or --autoplay";
+        return std::nullopt;
+    }
+    if (options.levels && !options.autoplay) {
+        error = "--levels needs --autoplay";
         return std::nullopt;
     }
     options.presentation.headless = options.headless;

@@ -19,6 +19,9 @@ struct Options {
     bool version = false;
     bool help = false;
     std::string scene;  // start in this scene of data/scenes instead of build index 0
+    bool autoplay = false;      // the built-in player plays
+    std::optional<int> levels;  // with autoplay: stop after this many won levels
+    std::string level;          // play this level asset of data/config/Levels in every office visit
     PresentationOptions presentation;
     ServiceOptions services;
 };

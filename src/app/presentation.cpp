@@ -87,12 +87,22 @@ bool Presentation::WriteFrame(const std::string& file) {
     return true;
 }
 
+void Presentation::RequestScreenshot(const std::string& fileName) {
+    if (!options_.screenshotDir.empty()) requestedShots_.push_back(fileName);
+}
+
 bool Presentation::EndFrame() {
     bool ok = true;
     if (!options_.headless) shotThisFrame_ = ScreenshotDue(engine_->time().time);
     if (shotThisFrame_) {
         ++shotsTaken_;
         ok = WriteFrame(fmt::format("{}/frame_{:05d}.png", options_.screenshotDir, shotsTaken_));
+    }
+    if (!requestedShots_.empty()) {
+        // A headless frame is drawn only when due for a numbered screenshot.
+        if (options_.headless && !shotThisFrame_) engine_->Module<engine::RenderSystem>().DrawFrame();
+        for (const std::string& name : requestedShots_) ok = WriteFrame(options_.screenshotDir + "/" + name) && ok;
+        requestedShots_.clear();
     }
     if (!options_.headless) backend_->Present();
     return ok;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/rect.h"
 
@@ -37,7 +38,11 @@ public:
     bool BeginFrame();
     // The frame's time step: 1/60 s headless, the real time since the last frame in a window.
     double FrameStep();
-    // After a frame: numbered screenshots, showing the frame. False when a screenshot failed.
+    // Asks for this frame as a PNG named `fileName` in the screenshot folder, written at EndFrame.
+    // Ignored without a screenshot folder.
+    void RequestScreenshot(const std::string& fileName);
+    // After a frame: numbered and requested screenshots, showing the frame. False when a
+    // screenshot failed.
     bool EndFrame();
     // After the last frame: the --screenshot picture. False when it could not be written.
     bool Finish();
@@ -52,6 +57,7 @@ private:
     engine::Engine* engine_ = nullptr;
     int shotsTaken_ = 0;
     bool shotThisFrame_ = false;
+    std::vector<std::string> requestedShots_;
 };
 
 }  // namespace app

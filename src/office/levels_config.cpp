@@ -9,6 +9,7 @@
 namespace office {
 
 std::shared_ptr<LevelsConfig> LevelsConfig::instance;
+std::optional<std::string> LevelsConfig::forcedLevel;
 
 namespace {
 

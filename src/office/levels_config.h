@@ -28,6 +28,8 @@ struct LevelsConfig {
     int regularLevelsMaxAmount = 0;
 
     static std::shared_ptr<LevelsConfig> instance;
+    // The level asset every office visit of this run plays, when set (from the command line).
+    static std::optional<std::string> forcedLevel;
 
     // The character of `characterId` and the operations of the next regular level, which alternates
     // between regularLevels[0] and [1] through the stored "TestLevelCounter". A `forcedLevel` names

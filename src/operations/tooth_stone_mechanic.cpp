@@ -122,9 +122,11 @@ void ToothStoneMechanic::CheckCurrentPositionAndSetProgress() {
 }
 
 std::vector<engine::Vec3> ToothStoneMechanic::TargetPositions() const {
+    // The spot the tool is locked on is the only one it can clean next.
     std::vector<engine::Vec3> positions;
+    if (currentTarget) positions.push_back(currentTarget->WorldPosition());
     for (const auto& target : targets)
-        if (target) positions.push_back(target->WorldPosition());
+        if (target && target != currentTarget) positions.push_back(target->WorldPosition());
     return positions;
 }
 

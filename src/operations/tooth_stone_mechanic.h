@@ -32,6 +32,7 @@ public:
     void StopHintTargets();
     void CheckCurrentPositionAndSetProgress();
 
+    // The spots still to clean; the one the tool is locked on comes first.
     std::vector<engine::Vec3> TargetPositions() const override;
 
 private:

@@ -15,6 +15,9 @@ DENTIST_REGISTER_COMPONENT(SceneController)
 
 namespace {
 
+// The wait predicates below are named locals: GCC 12 destroys a lambda temporary written inside a
+// co_await expression twice, which frees what the lambda captured while the routine still uses it.
+
 constexpr int kTargetFrameRate = 60;
 constexpr double kFreezeFrameHold = 0.2;
 
@@ -80,7 +83,8 @@ engine::Routine SceneController::FadeAndSwitchScenes(std::string sceneName) {
     // A name the build lacks leaves the current scene in place; the fade back still runs.
     if (CanSwitchTo(sceneName)) {
         auto unload = Scenes().UnloadSceneAsync(Scenes().GetActiveScene()->buildIndex());
-        co_await engine::WaitUntil([unload] { return unload->isDone; });
+        const auto unloaded = [unload] { return unload->isDone; };
+        co_await engine::WaitUntil(unloaded);
         co_await LoadSceneAndSetActive(sceneName);
     }
     co_await Fade(0);
@@ -96,14 +100,16 @@ engine::Routine SceneController::SwitchSceneAndSetActiveWithFreezeFrame(std::str
     OnBeforeSceneUnload.Raise();
     if (!CanSwitchTo(sceneName)) co_return;
     auto unload = Scenes().UnloadSceneAsync(Scenes().GetActiveScene()->buildIndex());
-    co_await engine::WaitUntil([unload] { return unload->isDone; });
+    const auto unloaded = [unload] { return unload->isDone; };
+    co_await engine::WaitUntil(unloaded);
     co_await LoadSceneAndSetActive(sceneName);
     co_await engine::WaitSeconds(kFreezeFrameHold);
 }
 
 engine::Routine SceneController::LoadSceneAndSetActive(std::string sceneName) {
     auto load = Scenes().LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
-    co_await engine::WaitUntil([load] { return load->isDone; });
+    const auto loaded = [load] { return load->isDone; };
+    co_await engine::WaitUntil(loaded);
     // A failed load has been reported by the scene manager; the active scene stays.
     if (!load->succeeded) co_return;
     Scenes().SetActiveScene(Scenes().GetSceneAt(Scenes().sceneCount() - 1));

@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "office/tooth_operation_kind.h"
 
 namespace fs = std::filesystem;
 
@@ -32,6 +35,41 @@ fs::path FreshDir(const std::string& name) {
     fs::path dir = fs::temp_directory_path() / ("dentist_program_" + name + "_" + std::to_string(getpid()));
     fs::remove_all(dir);
     return dir;
+}
+
+// A saved record's value (records are JSON documents with m_Version and m_Value), or null.
+nlohmann::json SavedValue(const fs::path& saveDir, const std::string& key) {
+    std::ifstream in(saveDir / "prefs.json");
+    auto prefs = nlohmann::json::parse(in);
+    if (!prefs["entries"].contains(key)) return nullptr;
+    const auto& entry = prefs["entries"][key];
+    if (entry["type"] != "string") return entry["value"];
+    return nlohmann::json::parse(entry["value"].get<std::string>())["m_Value"];
+}
+
+std::vector<nlohmann::json> AnalyticsEvents(const fs::path& saveDir, const std::string& name) {
+    std::vector<nlohmann::json> events;
+    std::ifstream in(saveDir / "analytics.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        auto event = nlohmann::json::parse(line);
+        if (event["event"] == name) events.push_back(event["parameters"]);
+    }
+    return events;
+}
+
+// The operations of a shipped level asset, by the names analytics uses.
+std::vector<std::string> LevelOperationNames(const std::string& level) {
+    std::ifstream in(fs::path(DENTIST_DATA_DIR) / "config" / "Levels" / (level + ".json"));
+    const auto asset = nlohmann::json::parse(in);
+    std::vector<std::string> names;
+    for (int kind : asset["operations"]) names.push_back(office::ToString(static_cast<office::EToothOperation>(kind)));
+    return names;
+}
+
+std::string LastLine(const std::string& output) {
+    std::string text = output;
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return text.substr(text.rfind('\n') + 1);
 }
 
 TEST(Program, FirstRunSavesEveryRecordAsADocument) {
@@ -88,8 +126,82 @@ TEST(Program, ShippedDataValidatesAndBrokenDataIsListed) {
     fs::remove_all(dir);
 }
 
+TEST(Program, AutoplayWinsTwoLevelsFromAFreshSaveAndStopsBackInTheReception) {
+    fs::path dir = FreshDir("autoplay");
+    Result r = RunProgram("--headless --autoplay --levels 2 --save-dir " + dir.string() + " --screenshot-dir " +
+                          (dir / "shots").string());
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(SavedValue(dir, "playedGamesCount"), 3);
+    EXPECT_EQ(SavedValue(dir, "TestLevelCounter"), 0);  // the two regular levels, one after the other
+    EXPECT_EQ(SavedValue(dir, "gdpr"), true);
+
+    // One "level_start" per operation started: the first level's, then the second's.
+    std::vector<nlohmann::json> expected;
+    int levelNumber = 1;
+    for (const char* level : {"Level_1", "Level_2"}) {
+        int count = 1;
+        for (const std::string& name : LevelOperationNames(level))
+            expected.push_back({{"level_number", levelNumber}, {"level_name", name}, {"level_count", count++}});
+        ++levelNumber;
+    }
+    EXPECT_EQ(AnalyticsEvents(dir, "level_start"), expected);
+
+    for (const char* shot : {"office_patient_entering.png", "office_tool_at_work.png", "office_present_in_hands.png",
+                             "office_win_popup.png"}) {
+        std::ifstream png(dir / "shots" / shot, std::ios::binary);
+        char signature[8] = {};
+        png.read(signature, sizeof signature);
+        EXPECT_EQ(std::string(signature + 1, 3), "PNG") << shot;
+    }
+    fs::remove_all(dir);
+}
+
+TEST(Program, ThePrivacyPolicyWaitsForThePlayerAndAutoplayAcceptsIt) {
+    fs::path dir = FreshDir("gdpr");
+    Result idle = RunProgram("--headless --seconds 3 --save-dir " + dir.string());
+    ASSERT_EQ(idle.status, 0) << idle.output;
+    EXPECT_EQ(SavedValue(dir, "gdpr"), false);
+    Result played = RunProgram("--headless --autoplay --levels 1 --save-dir " + dir.string());
+    ASSERT_EQ(played.status, 0) << played.output;
+    EXPECT_EQ(SavedValue(dir, "gdpr"), true);
+    EXPECT_EQ(SavedValue(dir, "playedGamesCount"), 2);
+    fs::remove_all(dir);
+}
+
+TEST(Program, ANamedLevelIsPlayedWithoutTouchingTheLevelAlternation) {
+    fs::path dir = FreshDir("level");
+    Result r = RunProgram("--headless --autoplay --levels 1 --level Level_2 --save-dir " + dir.string());
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(SavedValue(dir, "TestLevelCounter"), nullptr);
+    EXPECT_EQ(AnalyticsEvents(dir, "level_start").size(), LevelOperationNames("Level_2").size());
+
+    Result missing = RunProgram("--headless --level NoSuchLevel --save-dir " + dir.string());
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.output.rfind("dentist: --level NoSuchLevel: no such level in ", 0), 0u) << missing.output;
+    fs::remove_all(dir);
+}
+
+TEST(Program, ALevelTheBuiltInPlayerCannotWinInTimeEndsTheRunWithTheReason) {
+    // The shipped data with a time limit too short for a level.
+    fs::path data = FreshDir("short_limit_data");
+    fs::create_directories(data / "config");
+    for (auto& entry : fs::directory_iterator(DENTIST_DATA_DIR))
+        if (entry.path().filename() != "config") fs::create_directory_symlink(entry.path(), data / entry.path().filename());
+    for (auto& entry : fs::directory_iterator(fs::path(DENTIST_DATA_DIR) / "config"))
+        if (entry.path().filename() != "Autoplay.json") fs::create_symlink(entry.path(), data / "config" / entry.path().filename());
+    std::ofstream(data / "config" / "Autoplay.json") << R"({"levelTimeLimitSeconds": 4})";
+
+    fs::path dir = FreshDir("short_limit");
+    Result r = RunProgram("--headless --autoplay --levels 1 --data " + data.string() + " --save-dir " + dir.string());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(LastLine(r.output).rfind("dentist: autoplay: level 1 not won within 4 s of game time; stuck in Scene_", 0), 0u)
+        << r.output;
+    fs::remove_all(dir);
+    fs::remove_all(data);
+}
+
 TEST(Program, BadCommandLinesFailWithAReason) {
-    for (const char* args : {"--frames", "--frames -3", "--bogus", "--seconds abc"}) {
+    for (const char* args : {"--frames", "--frames -3", "--bogus", "--seconds abc", "--levels 2", "--level ../x"}) {
         Result r = RunProgram(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_EQ(r.output.rfind("dentist: ", 0), 0u) << r.output;

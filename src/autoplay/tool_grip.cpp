@@ -1,0 +1,58 @@
+#include "autoplay/tool_grip.h"
+
+#include "autoplay/screen_points.h"
+
+namespace autoplay {
+
+bool ToolReady(const office::ToothOperation& operation) {
+    const engine::GameObject* tool = operation.Tool();
+    return tool->activeInHierarchy() && operation.isMechanicActive && operation.isMovingEnabled &&
+           !operation.IsFinished() && !operation.isToolPicked && !operation.moveToStartPosTween.IsPlaying();
+}
+
+bool ToolGrip::Hold(office::ToothOperation& operation, PlayContext& context) {
+    Hand& hand = context.hand;
+    switch (state_) {
+        case State::Waiting: {
+            if (hand.isDown() || !ToolReady(operation)) return false;
+            auto at = WorldToScreen(PressPoint(*operation.Tool()));
+            if (!at || !PressReaches(*at, *operation.Tool())) return false;
+            hand.Press(*at);
+            state_ = State::Picking;
+            return false;
+        }
+        case State::Picking:
+            if (operation.isToolPicked && !operation.moveToPressedPosTween.IsPlaying()) {
+                state_ = State::Holding;
+                return true;
+            }
+            if (hand.downSeconds() >= context.settings.retrySeconds) Release(context);
+            return false;
+        case State::Holding:
+            if (operation.isToolPicked) return true;
+            Release(context);  // the tool was taken from the hand: take it again
+            return false;
+    }
+    return false;
+}
+
+void ToolGrip::Steer(office::ToothOperation& operation, PlayContext& context, engine::Vec3 target) {
+    if (state_ != State::Holding) return;
+    if (auto goal = FingerGoal(context.hand.position(), operation.WorkingPoint(), target)) context.hand.SlideTo(*goal);
+}
+
+void ToolGrip::Release(PlayContext& context) {
+    context.hand.Release();
+    state_ = State::Waiting;
+}
+
+std::string ToolGrip::Doing() const {
+    switch (state_) {
+        case State::Waiting: return "waiting for the tool to be free to take";
+        case State::Picking: return "waiting for the pressed tool to come into the hand";
+        case State::Holding: return "holding the tool";
+    }
+    return {};
+}
+
+}  // namespace autoplay

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "app/command_line.h"
+
+namespace {
+
+std::optional<app::Options> Parse(std::vector<std::string> args, std::string* error = nullptr) {
+    std::string why;
+    auto options = app::ParseCommandLine(args, why);
+    if (error) *error = why;
+    return options;
+}
+
+TEST(CommandLine, AutoplayLevelsAndLevelAreReadTogetherOrAlone) {
+    auto options = Parse({"--headless", "--autoplay", "--levels", "2", "--level", "Level_2", "--screenshot-dir", "shots"});
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->autoplay);
+    EXPECT_EQ(options->levels, 2);
+    EXPECT_EQ(options->level, "Level_2");
+    EXPECT_EQ(options->presentation.screenshotDir, "shots");
+
+    options = Parse({"--autoplay"});
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->autoplay);
+    EXPECT_FALSE(options->levels);  // plays on until stopped
+
+    options = Parse({"--level", "Level_1"});  // a designer plays one level by hand
+    ASSERT_TRUE(options);
+    EXPECT_FALSE(options->autoplay);
+    EXPECT_EQ(options->level, "Level_1");
+}
+
+TEST(CommandLine, BadCombinationsAndValuesAreRefusedWithAOneLineReason) {
+    const struct {
+        std::vector<std::string> args;
+        const char* reason;
+    } cases[] = {
+        {{"--levels", "2"}, "--levels needs --autoplay"},
+        {{"--autoplay", "--levels", "0"}, "bad value for --levels: 0"},
+        {{"--autoplay", "--levels", "-1"}, "bad value for --levels: -1"},
+        {{"--autoplay", "--levels", "two"}, "bad value for --levels: two"},
+        {{"--autoplay", "--levels"}, "--levels needs a value"},
+        {{"--level", "../GameSettings"}, "bad value for --level: ../GameSettings"},
+        {{"--level", "Levels/Level_1"}, "bad value for --level: Levels/Level_1"},
+        {{"--level", "a\\b"}, "bad value for --level: a\\b"},
+        {{"--level", ".."}, "bad value for --level: .."},
+        {{"--level", ""}, "bad value for --level: "},
+        {{"--screenshot-dir", "shots"}, "--screenshot-dir needs --screenshot-every or --autoplay"},
+        {{"--autoplay", "--screenshot-every", "1"}, "--screenshot-every needs --screenshot-dir"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Parse(c.args, &error)) << c.reason;
+        EXPECT_EQ(error, c.reason);
+        EXPECT_EQ(error.find('\n'), std::string::npos);
+    }
+}
+
+}  // namespace
