@@ -40,7 +40,9 @@ struct OfficeWorld {
         engine.Module<engine::Screen>().SetSize(1920, 1080);
         engine.Module<engine::PointerInput>().SetDevice(finger);
         engine.scenes().SetLoader(engine::SceneLoader::LoadScene);
-        shell::PlayerData::Instance()->indexesOfPlacesCharactersReception->SetValue({{"lion", "bear"}});
+        auto& queue = *shell::PlayerData::Instance()->indexesOfPlacesCharactersReception;
+        queue.SetValue({{"lion", "bear"}});
+        queue.Save();  // the scene load replaces the object that holds the records
     }
     ~OfficeWorld() {
         engine::PreferenceStore::SetCurrent(nullptr);

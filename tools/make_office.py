@@ -142,15 +142,29 @@ def level_canvas():
                {"id": 119, "name": "Star", "transform": rect([1, 0.5], [10, 0], [120, 120]),
                 "components": [{"id": 120, "type": "Image", "fields": {"sprite": "office/level_bar_star",
                                                                         "raycastTarget": False}}]}]}
+    # Two steps home, so that a stray tap does not end the level: the home button slides out a
+    # background carrying the button that really leaves; it slides back by itself.
+    home_back = {"id": 133, "name": "HomeBackground", "transform": rect([0, 1], [120, -120], [190, 190]),
+                 "components": [{"id": 134, "type": "Image", "fields": {"sprite": "ui/panel_small",
+                                                                         "raycastTarget": False}}],
+                 "children": [{"id": 135, "name": "LeaveButton", "transform": rect([0.5, 0.5], [0, 0], [150, 150]),
+                               "components": [
+                                   {"id": 136, "type": "Image", "fields": {"sprite": "ui/btn_accept"}},
+                                   {"id": 137, "type": "Button", "fields": {"targetGraphic": 136, "onClick": [
+                                       {"target": 2, "type": "DentistGameManager",
+                                        "method": "GoBackToReception"}]}}]}]}
     home = {"id": 130, "name": "HomeButton", "transform": rect([0, 1], [120, -120], [170, 170]),
             "components": [{"id": 131, "type": "Image", "fields": {"sprite": "ui/btn_home"}},
                            {"id": 132, "type": "Button", "fields": {"targetGraphic": 131, "onClick": [
-                               {"target": 2, "type": "DentistGameManager", "method": "GoBackToReception"}]}}]}
+                               {"target": 138, "type": "ButtonBackgroundAnimation",
+                                "method": "ChangeButtonBackgroundView", "argument": False}]}},
+                           {"id": 138, "type": "ButtonBackgroundAnimation", "fields": {
+                               "buttonBackground": 133, "targetYPosOffset": 190}}]}
     return {"id": 100, "name": "LevelCanvas", "transform": dict(STRETCH),
             "components": [{"id": 101, "type": "Canvas", "fields": {"sortingOrder": 10}},
                            {"id": 102, "type": "UIProgressBarParticle", "fields": {
                                "particlesRect": 116, "startPoint": 114, "endPoint": 115}}],
-            "children": [bar, home]}
+            "children": [bar, home_back, home]}
 
 
 def office_scene(tool):
