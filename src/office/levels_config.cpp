@@ -37,10 +37,9 @@ std::shared_ptr<T> LoadOr(const std::string& folder, const std::string& name, co
 
 LevelInfo LevelsConfig::GetLevelConfig(const std::string& characterId, int /*level*/,
                                        const std::optional<std::string>& forcedLevel) {
-    if (!instance) instance = engine::Resources::Load<LevelsConfig>("LevelsConfig");
     LevelInfo info;
     info.Operations = std::make_shared<const std::vector<EToothOperation>>();
-    if (!instance) return info;
+    if (!Loaded()) return info;
 
     const ConfigPair* entry = instance->FindCharacter(characterId);
     std::optional<std::string> levelName = forcedLevel ? forcedLevel : instance->RegularLevelName(TakeLevelCounter());
@@ -48,6 +47,16 @@ LevelInfo LevelsConfig::GetLevelConfig(const std::string& characterId, int /*lev
     if (levelName)
         if (auto operations = instance->LoadOperations(*levelName)) info.Operations = std::move(operations);
     return info;
+}
+
+LevelsConfig* LevelsConfig::Loaded() {
+    if (!instance) instance = engine::Resources::Load<LevelsConfig>("LevelsConfig");
+    return instance.get();
+}
+
+std::shared_ptr<engine::Template> LevelsConfig::CharacterTemplate(const std::string& characterId) const {
+    const ConfigPair* entry = FindCharacter(characterId);
+    return entry ? LoadCharacter(*entry) : nullptr;
 }
 
 const LevelsConfig::ConfigPair* LevelsConfig::FindCharacter(const std::string& characterId) const {

@@ -38,6 +38,10 @@ struct LevelsConfig {
     // character or the first regular level.
     static LevelInfo GetLevelConfig(const std::string& characterId, int level,
                                     const std::optional<std::string>& forcedLevel = std::nullopt);
+    // `instance`, read from "LevelsConfig" on first use; null when it cannot be read.
+    static LevelsConfig* Loaded();
+    // The patient template of `characterId`, with the same fallback as GetLevelConfig.
+    std::shared_ptr<engine::Template> CharacterTemplate(const std::string& characterId) const;
 
     static void Reflect(engine::TypeBuilder<LevelsConfig>& t) {
         t.Field("characters", &LevelsConfig::characters)

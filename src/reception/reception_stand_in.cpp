@@ -2,9 +2,7 @@
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/log.h"
-#include "engine/core/resources.h"
 #include "engine/core/scene_loader.h"
-#include "office/character_config.h"
 #include "office/dentist_skeleton_character.h"
 #include "office/levels_config.h"
 #include "office/play_custom_skeleton_animation_after_start.h"
@@ -53,11 +51,10 @@ void ReceptionStandIn::OnStart() {
     if (sound::SoundControl::Instance)
         sound::SoundControl::Instance->PlayAmbient(sound::AudioDefault::Reception, true, 0, false, 1, true);
 
-    if (!office::LevelsConfig::instance)
-        office::LevelsConfig::instance = engine::Resources::Load<office::LevelsConfig>("LevelsConfig");
+    const office::LevelsConfig* config = office::LevelsConfig::Loaded();
     std::vector<std::string> characters;
-    if (office::LevelsConfig::instance)
-        for (const auto& pair : office::LevelsConfig::instance->characters) characters.push_back(pair.key);
+    if (config)
+        for (const auto& pair : config->characters) characters.push_back(pair.key);
     if (characters.empty()) engine::Log::Error("ReceptionStandIn: LevelsConfig lists no characters");
 
     shell::PlayerData* data = shell::PlayerData::Instance();
@@ -71,24 +68,17 @@ void ReceptionStandIn::OnStart() {
 }
 
 void ReceptionStandIn::ShowFrontPatient(const std::string& characterId) {
-    if (!patientPlace) return;
-    for (const auto& pair : office::LevelsConfig::instance->characters) {
-        if (pair.key != characterId) continue;
-        auto config = engine::Resources::Load<office::CharacterConfig>("Characters/" + pair.value);
-        auto patient = config ? config->Character() : nullptr;
-        if (!patient) return;
-        engine::GameObject* shown = engine::Instantiate(*patient, patientPlace.Get());
-        // Here the patient only waits and cries: no mouth opening.
-        if (auto* opener = shown->GetComponent<office::PlayCustomSkeletonAnimationAfterStart>())
-            opener->SetEnabled(false);
-        if (auto* skeleton = shown->GetComponent<engine::SkeletonAnimation>()) {
-            skeleton->animationName = cryAnimationName;
-            skeleton->loop = true;
-        }
-        if (auto* character = shown->GetComponent<office::DentistSkeletonCharacter>())
-            character->EnableEyesAndEyelids();
-        return;
+    const office::LevelsConfig* config = office::LevelsConfig::Loaded();
+    auto patient = config ? config->CharacterTemplate(characterId) : nullptr;
+    if (!patientPlace || !patient) return;
+    engine::GameObject* shown = engine::Instantiate(*patient, patientPlace.Get());
+    // Here the patient only waits and cries: no mouth opening.
+    if (auto* opener = shown->GetComponent<office::PlayCustomSkeletonAnimationAfterStart>()) opener->SetEnabled(false);
+    if (auto* skeleton = shown->GetComponent<engine::SkeletonAnimation>()) {
+        skeleton->animationName = cryAnimationName;
+        skeleton->loop = true;
     }
+    if (auto* character = shown->GetComponent<office::DentistSkeletonCharacter>()) character->EnableEyesAndEyelids();
 }
 
 void ReceptionStandIn::StartDentistGame() {
