@@ -4,50 +4,30 @@
 #include <cmath>
 
 namespace engine {
-
-TextureCache::~TextureCache() {
-    for (auto& [id, entry] : entries_)
-        for (SDL_Texture* t : entry.levels)
-            if (t) SDL_DestroyTexture(t);
-}
-
-SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& texture, int level) {
-    level = std::clamp(level, 0, texture->levelCount() - 1);
-    Entry& entry = entries_[texture->id()];
-    if (entry.levels.empty()) entry.texture = texture;
-    if (static_cast<int>(entry.levels.size()) <= level) entry.levels.resize(level + 1, nullptr);
-    SDL_Texture*& slot = entry.levels[level];
-    if (!slot) {
-        const ImagePixels& pixels = texture->Level(level);
-        slot = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
-        if (!slot) return nullptr;
-        SDL_UpdateTexture(slot, nullptr, pixels.rgba.data(), pixels.width * 4);
-        SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(slot, SDL_ScaleModeLinear);
-    }
-    return slot;
-}
-
-void TextureCache::Purge() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.texture.expired()) {
-            for (SDL_Texture* t : it->second.levels)
-                if (t) SDL_DestroyTexture(t);
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
 namespace {
 // The smaller picture to sample, about one texel per output pixel. Triangles sample the nearest
 // texel, so they take the nearer level (`bias` 0.5); the scaling blitter filters, so it keeps
 // more detail (bias 0.25).
+constexpr float kTriangleBias = 0.5f, kBlitBias = 0.25f;
 int LevelFor(float texelsPerPixel, float bias) {
     return texelsPerPixel > 1.0f ? static_cast<int>(std::floor(std::log2(texelsPerPixel) + bias)) : 0;
 }
+
+// An unrotated picture is copied with the scaling blitter: exact and smooth, where SDL's software
+// triangles lose precision on large textures.
+bool AxisAligned(const SDL_FPoint corners[4]) {
+    const float eps = 0.01f;
+    return std::fabs(corners[0].y - corners[1].y) < eps && std::fabs(corners[0].x - corners[3].x) < eps &&
+           std::fabs(corners[2].x - corners[1].x) < eps && std::fabs(corners[2].y - corners[3].y) < eps;
+}
 }  // namespace
+
+int DrawContext::QuadLevel(const Texture& texture, const SDL_FPoint corners[4]) {
+    float tpp = TexelsPerPixel(static_cast<float>(texture.width()), corners[0], corners[1]);
+    return LevelFor(tpp, AxisAligned(corners) ? kBlitBias : kTriangleBias);
+}
+
+int DrawContext::TrianglesLevel(float texelsPerPixel) { return LevelFor(texelsPerPixel, kTriangleBias); }
 
 float DrawContext::TexelsPerPixel(float texelWidth, SDL_FPoint a, SDL_FPoint b) {
     float pixels = std::hypot(b.x - a.x, b.y - a.y);
@@ -60,7 +40,7 @@ void DrawContext::DrawTriangles(const std::shared_ptr<Texture>& texture, float t
     if (vertexCount == 0) return;
     SDL_Texture* sdl = nullptr;
     if (texture) {
-        sdl = cache_.Get(texture, LevelFor(texelsPerPixel, 0.5f));
+        sdl = cache_.Get(texture, TrianglesLevel(texelsPerPixel));
         if (!sdl) return;
         SDL_SetTextureBlendMode(sdl, blend);
     } else {
@@ -72,24 +52,12 @@ void DrawContext::DrawTriangles(const std::shared_ptr<Texture>& texture, float t
 void DrawContext::DrawQuad(const std::shared_ptr<Texture>& texture, const SDL_FPoint corners[4], SDL_Color color,
                            bool flipX, bool flipY, SDL_BlendMode blend) {
     float tpp = texture ? TexelsPerPixel(static_cast<float>(texture->width()), corners[0], corners[1]) : 1.0f;
-    // An unrotated picture is copied with the scaling blitter: exact and smooth, where SDL's
-    // software triangles lose precision on large textures.
-    const float eps = 0.01f;
-    bool axisAligned = std::fabs(corners[0].y - corners[1].y) < eps && std::fabs(corners[0].x - corners[3].x) < eps &&
-                       std::fabs(corners[2].x - corners[1].x) < eps && std::fabs(corners[2].y - corners[3].y) < eps;
-    if (texture && axisAligned) {
-        SDL_Texture* sdl = cache_.Get(texture, LevelFor(tpp, 0.25f));
-        if (!sdl) return;
+    if (texture && AxisAligned(corners)) {
         SDL_FRect dst{std::min(corners[0].x, corners[1].x), std::min(corners[0].y, corners[3].y),
                       std::fabs(corners[1].x - corners[0].x), std::fabs(corners[0].y - corners[3].y)};
         int flip = ((corners[1].x < corners[0].x) != flipX ? SDL_FLIP_HORIZONTAL : 0) |
                    ((corners[3].y > corners[0].y) != flipY ? SDL_FLIP_VERTICAL : 0);
-        SDL_SetTextureBlendMode(sdl, blend);
-        SDL_SetTextureColorMod(sdl, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(sdl, color.a);
-        SDL_RenderCopyExF(renderer_, sdl, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-        SDL_SetTextureColorMod(sdl, 255, 255, 255);
-        SDL_SetTextureAlphaMod(sdl, 255);
+        Blit(texture, LevelFor(tpp, kBlitBias), dst, flip, color, blend);
         return;
     }
     float u0 = flipX ? 1.0f : 0.0f, u1 = 1.0f - u0;
@@ -102,6 +70,28 @@ void DrawContext::DrawQuad(const std::shared_ptr<Texture>& texture, const SDL_FP
         {corners[3], color, {u0, vTop}},
     };
     DrawTriangles(texture, tpp, v, 4, kQuad, 6, blend);
+}
+
+void DrawContext::Blit(const std::shared_ptr<Texture>& texture, int level, const SDL_FRect& dst, int flip,
+                       SDL_Color color, SDL_BlendMode blend) {
+    if (cache_.blitsFromCopies()) {
+        // The software renderer blits to the rectangle truncated to whole pixels: the copy has that size.
+        SDL_Rect whole{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+        if (whole.w <= 0 || whole.h <= 0) return;
+        SDL_Texture* sdl = cache_.GetBlitCopy(texture, {level, color, whole.w, whole.h, flip});
+        if (!sdl) return;
+        SDL_SetTextureBlendMode(sdl, blend);
+        SDL_RenderCopy(renderer_, sdl, nullptr, &whole);
+        return;
+    }
+    SDL_Texture* sdl = cache_.Get(texture, level);
+    if (!sdl) return;
+    SDL_SetTextureBlendMode(sdl, blend);
+    SDL_SetTextureColorMod(sdl, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(sdl, color.a);
+    SDL_RenderCopyExF(renderer_, sdl, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(sdl, 255, 255, 255);
+    SDL_SetTextureAlphaMod(sdl, 255);
 }
 
 SDL_Color ToSdlColor(Color c) {

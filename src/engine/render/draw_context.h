@@ -4,37 +4,14 @@
 // Positions here are output pixels with y down (SDL's); Screen points elsewhere have y up.
 #include <SDL.h>
 
-#include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
+#include "engine/render/texture_cache.h"
 
 namespace engine {
-
-// SDL textures made from Textures, per level; an entry goes when its Texture has been freed.
-class TextureCache {
-public:
-    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
-    ~TextureCache();
-    TextureCache(const TextureCache&) = delete;
-    TextureCache& operator=(const TextureCache&) = delete;
-
-    SDL_Texture* Get(const std::shared_ptr<Texture>& texture, int level);
-    // Frees the SDL textures of Textures nobody holds any more.
-    void Purge();
-    std::size_t size() const { return entries_.size(); }
-
-private:
-    struct Entry {
-        std::weak_ptr<Texture> texture;
-        std::vector<SDL_Texture*> levels;
-    };
-    SDL_Renderer* renderer_;
-    std::unordered_map<std::uint64_t, Entry> entries_;
-};
 
 class DrawContext {
 public:
@@ -60,8 +37,15 @@ public:
 
     // Texture pixels per output pixel for a texture of `texelWidth` drawn from corner a to corner b.
     static float TexelsPerPixel(float texelWidth, SDL_FPoint a, SDL_FPoint b);
+    // The level DrawQuad samples `texture` at on `corners`, and the one DrawTriangles samples at.
+    static int QuadLevel(const Texture& texture, const SDL_FPoint corners[4]);
+    static int TrianglesLevel(float texelsPerPixel);
 
 private:
+    // An unrotated picture through SDL's blitter (`flip`: SDL_RendererFlip bits).
+    void Blit(const std::shared_ptr<Texture>& texture, int level, const SDL_FRect& dst, int flip, SDL_Color color,
+              SDL_BlendMode blend);
+
     SDL_Renderer* renderer_;
     TextureCache& cache_;
     int width_, height_;

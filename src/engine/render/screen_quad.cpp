@@ -33,6 +33,16 @@ ScreenQuad ProjectScreenRect(const Mat4& m, Rect local, int outputHeight) {
     return Project(m, local, outputHeight, [](Vec3 s) { return s; });
 }
 
+namespace {
+float PolygonTexelsPerPixel(const Texture& texture, const ScreenQuad& quad) {
+    return static_cast<float>(texture.width()) / std::max(quad.WidthInPixels(), 1e-3f);
+}
+}  // namespace
+
+int UnitPolygonLevel(const Texture& texture, const ScreenQuad& quad) {
+    return DrawContext::TrianglesLevel(PolygonTexelsPerPixel(texture, quad));
+}
+
 void DrawUnitPolygon(DrawContext& context, const std::shared_ptr<Texture>& texture, const ScreenQuad& quad,
                      const std::vector<Vec2>& polygon, SDL_Color color, const std::vector<float>* alphas,
                      SDL_BlendMode blend) {
@@ -44,7 +54,7 @@ void DrawUnitPolygon(DrawContext& context, const std::shared_ptr<Texture>& textu
         if (alphas) c.a = static_cast<Uint8>(std::lround(color.a * Clamp01((*alphas)[i])));
         vertices.push_back({quad.At(polygon[i]), c, {polygon[i].x, 1.0f - polygon[i].y}});
     }
-    float tpp = texture ? static_cast<float>(texture->width()) / std::max(quad.WidthInPixels(), 1e-3f) : 1.0f;
+    float tpp = texture ? PolygonTexelsPerPixel(*texture, quad) : 1.0f;
     context.DrawTriangles(texture, tpp, vertices, FanIndices(static_cast<int>(polygon.size())), blend);
 }
 

@@ -37,5 +37,7 @@ ScreenQuad ProjectScreenRect(const Mat4& localToScreen, Rect local, int outputHe
 void DrawUnitPolygon(DrawContext& context, const std::shared_ptr<Texture>& texture, const ScreenQuad& quad,
                      const std::vector<Vec2>& polygon, SDL_Color color, const std::vector<float>* alphas = nullptr,
                      SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+// The level of `texture` DrawUnitPolygon samples on `quad`.
+int UnitPolygonLevel(const Texture& texture, const ScreenQuad& quad);
 
 }  // namespace engine

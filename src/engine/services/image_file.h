@@ -32,6 +32,8 @@ public:
         return b;
     }
     void resize(std::size_t n) { assign(n, 0); }
+    // A new size with the bytes left as they come, for callers that write every byte.
+    void resize_uninitialized(std::size_t n) { Allocate(n); }
     void assign(std::size_t n, std::uint8_t value) {
         Allocate(n);
         std::memset(data_.get(), value, n);

@@ -1,62 +1,87 @@
 #include "engine/render/effects/distance_field.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace engine {
 namespace {
 
-constexpr double kFar = 1e20;
+// Scratch of the one-dimensional transform: the parabolas of the lower envelope and where each
+// starts to be the lowest, as the fraction start / span (span > 0), kept in integers so that the
+// comparisons are exact.
+struct Envelope {
+    std::vector<int> site;
+    std::vector<std::int64_t> start, span;
+    explicit Envelope(int n) : site(n), start(n), span(n) {}
+};
 
-// One-dimensional transform of f (n samples) into d, with scratch buffers v and z.
-void Transform1D(const double* f, double* d, int n, std::vector<int>& v, std::vector<double>& z) {
-    const double inf = std::numeric_limits<double>::infinity();
-    auto intersect = [&](int q, int p) {
-        return ((f[q] + static_cast<double>(q) * q) - (f[p] + static_cast<double>(p) * p)) / (2.0 * (q - p));
-    };
+// d[q] = min over p of (q - p)^2 + f[p], for q in 0..n-1.
+void Transform1D(const std::uint32_t* f, std::uint32_t* d, int n, Envelope& e) {
+    auto height = [&](int p) { return static_cast<std::int64_t>(f[p]) + static_cast<std::int64_t>(p) * p; };
     int k = 0;
-    v[0] = 0;
-    z[0] = -inf;
-    z[1] = inf;
+    e.site[0] = 0;
     for (int q = 1; q < n; ++q) {
-        double s = intersect(q, v[k]);
-        while (s <= z[k]) {
-            --k;
-            s = intersect(q, v[k]);
+        // The parabolas of q and of the top site meet at (height(q) - height(p)) / (2 (q - p)).
+        std::int64_t start = 0, span = 0;
+        for (;;) {
+            const int p = e.site[k];
+            start = height(q) - height(p);
+            span = 2 * static_cast<std::int64_t>(q - p);
+            if (k == 0 || start * e.span[k] > e.start[k] * span) break;
+            --k;  // q's parabola is lower everywhere the top one was
         }
         ++k;
-        v[k] = q;
-        z[k] = s;
-        z[k + 1] = inf;
+        e.site[k] = q;
+        e.start[k] = start;
+        e.span[k] = span;
     }
+    const int last = k;
     k = 0;
     for (int q = 0; q < n; ++q) {
-        while (z[k + 1] < q) ++k;
-        double dq = static_cast<double>(q - v[k]);
-        d[q] = dq * dq + f[v[k]];
+        while (k < last && e.start[k + 1] < q * e.span[k + 1]) ++k;
+        const std::int64_t dq = q - e.site[k];
+        d[q] = static_cast<std::uint32_t>(dq * dq + f[e.site[k]]);
     }
 }
 
 }  // namespace
 
-std::vector<float> SquaredDistanceToInside(const std::vector<bool>& inside, int width, int height) {
-    std::vector<double> grid(static_cast<std::size_t>(width) * height);
-    for (std::size_t i = 0; i < grid.size(); ++i) grid[i] = inside[i] ? 0.0 : kFar;
-    int n = std::max(width, height);
-    std::vector<double> f(n), d(n), z(n + 1);
-    std::vector<int> v(n);
-    for (int x = 0; x < width; ++x) {
-        for (int y = 0; y < height; ++y) f[y] = grid[static_cast<std::size_t>(y) * width + x];
-        Transform1D(f.data(), d.data(), height, v, z);
-        for (int y = 0; y < height; ++y) grid[static_cast<std::size_t>(y) * width + x] = d[y];
-    }
+std::vector<std::uint32_t> SquaredDistanceToInside(const std::vector<std::uint8_t>& inside, int width, int height,
+                                                   std::uint32_t limit) {
+    const std::size_t w = static_cast<std::size_t>(width);
+    std::vector<std::uint32_t> out(w * height);
+    if (out.empty()) return out;
+    // Rows to the nearest inside pixel of the same column, a sweep down and one up over whole rows
+    // (`none` where a column has none).
+    const std::uint32_t none = static_cast<std::uint32_t>(width + height);
     for (int y = 0; y < height; ++y) {
-        double* row = &grid[static_cast<std::size_t>(y) * width];
-        for (int x = 0; x < width; ++x) f[x] = row[x];
-        Transform1D(f.data(), d.data(), width, v, z);
-        for (int x = 0; x < width; ++x) row[x] = d[x];
+        const std::uint8_t* in = &inside[y * w];
+        std::uint32_t* row = &out[y * w];
+        const std::uint32_t* above = y ? row - w : nullptr;
+        for (std::size_t x = 0; x < w; ++x) row[x] = in[x] ? 0 : above ? std::min(above[x] + 1, none) : none;
     }
-    return std::vector<float>(grid.begin(), grid.end());
+    for (int y = height - 2; y >= 0; --y) {
+        std::uint32_t* row = &out[y * w];
+        const std::uint32_t* below = row + w;
+        for (std::size_t x = 0; x < w; ++x) row[x] = std::min(row[x], below[x] + 1);
+    }
+    // Along the rows, from the squares of those (capped at `limit`).
+    std::vector<std::uint32_t> f(w);
+    Envelope envelope(width);
+    for (int y = 0; y < height; ++y) {
+        std::uint32_t* row = &out[y * w];
+        std::uint32_t nearest = limit;
+        for (std::size_t x = 0; x < w; ++x) {
+            const std::uint64_t rows = row[x];
+            f[x] = rows >= none ? limit : static_cast<std::uint32_t>(std::min<std::uint64_t>(rows * rows, limit));
+            nearest = std::min(nearest, f[x]);
+        }
+        if (nearest >= limit) {
+            std::fill(row, row + w, limit);
+            continue;
+        }
+        Transform1D(f.data(), row, width, envelope);
+    }
+    return out;
 }
 
 }  // namespace engine

@@ -1,20 +1,23 @@
 #pragma once
 // Pictures the built-in effects derive from a sprite's texture, made once and kept while the
-// texture lives: the outline (the texture's shape grown by a width, in white, padded by that
-// width on every side) and the silhouette (the shape in white, for the shine band).
+// texture lives: the outline (the shape of one of the texture's levels grown by a width, in
+// white, padded by that width on every side) and the silhouette (the shape of a level in white,
+// for the shine band).
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
+#include <tuple>
 #include <utility>
 
 #include "engine/render/texture.h"
 
 namespace engine {
 
-// The shape of `source` (alpha >= 0.5) grown by `width` texture pixels, white with a soft edge,
-// `pad` pixels larger than the source on every side.
-std::shared_ptr<Texture> MakeOutlineTexture(const Texture& source, float width, int& pad);
-std::shared_ptr<Texture> MakeSilhouetteTexture(const Texture& source);
+// The shape of `source` (alpha >= 0.5) grown by `width` pixels, white with a soft edge, `pad`
+// pixels larger than the source on every side.
+std::shared_ptr<Texture> MakeOutlineTexture(const ImagePixels& source, float width, int& pad, const std::string& name);
+std::shared_ptr<Texture> MakeSilhouetteTexture(const ImagePixels& source, const std::string& name);
 
 class EffectCache {
 public:
@@ -22,9 +25,11 @@ public:
         std::shared_ptr<Texture> texture;
         int pad = 0;
     };
-    // `width` in texture pixels, rounded to a quarter pixel for the cache key.
-    const Outline& GetOutline(const std::shared_ptr<Texture>& source, float width);
-    const std::shared_ptr<Texture>& GetSilhouette(const std::shared_ptr<Texture>& source);
+    // The outline of the texture's `level` (the one its sprite is drawn at, so that the outline
+    // is drawn about 1:1 too); `width` in that level's pixels, rounded to a quarter pixel.
+    const Outline& GetOutline(const std::shared_ptr<Texture>& source, int level, float width);
+    // The silhouette of the texture's `level` (the one the shine over it samples).
+    const std::shared_ptr<Texture>& GetSilhouette(const std::shared_ptr<Texture>& source, int level);
     void Purge();
     void Clear() { outlines_.clear(); silhouettes_.clear(); }
 
@@ -37,8 +42,8 @@ private:
         std::weak_ptr<Texture> source;
         std::shared_ptr<Texture> texture;
     };
-    std::map<std::pair<std::uint64_t, int>, OutlineEntry> outlines_;
-    std::map<std::uint64_t, SilhouetteEntry> silhouettes_;
+    std::map<std::tuple<std::uint64_t, int, int>, OutlineEntry> outlines_;  // by texture, level, quarters
+    std::map<std::pair<std::uint64_t, int>, SilhouetteEntry> silhouettes_;  // by texture, level
 };
 
 }  // namespace engine

@@ -7,16 +7,10 @@
 
 namespace engine {
 
-void DrawOutline(DrawContext& context, EffectCache& effects, const std::shared_ptr<Texture>& texture,
-                 float widthTexels, const ScreenQuad& paddedQuad, Color color) {
-    const EffectCache::Outline& outline = effects.GetOutline(texture, widthTexels);
-    context.DrawQuad(outline.texture, paddedQuad.corners, ToSdlColor(color));
-}
-
 void DrawShine(DrawContext& context, EffectCache& effects, const std::shared_ptr<Texture>& texture,
                const ScreenQuad& quad, float location, float width, Color color) {
     if (width <= 0 || color.a <= 0) return;
-    const auto& silhouette = effects.GetSilhouette(texture);
+    const auto& silhouette = effects.GetSilhouette(texture, UnitPolygonLevel(*texture, quad));
     // The band runs along the diagonal: d = (u + v) / 2 is 0 at the bottom-left corner, 1 at the top-right.
     const std::vector<Vec2> square = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     auto d = [](Vec2 p) { return (p.x + p.y) * 0.5f; };

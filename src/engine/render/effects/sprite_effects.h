@@ -23,8 +23,6 @@ void DrawSpriteWithMaterial(DrawContext& context, EffectCache& effects, const Sp
                             const Material& material, Project project);
 
 // Pieces, for reuse by the UI.
-void DrawOutline(DrawContext& context, EffectCache& effects, const std::shared_ptr<Texture>& texture,
-                 float widthTexels, const ScreenQuad& paddedQuad, Color color);
 void DrawShine(DrawContext& context, EffectCache& effects, const std::shared_ptr<Texture>& texture,
                const ScreenQuad& quad, float location, float width, Color color);
 // The visible part of a radial arc whose first `emptyDegrees` (clockwise from 12 o'clock) are hidden.

@@ -1,6 +1,7 @@
 #pragma once
 // Template part of sprite_effects.h.
 #include "engine/render/draw_context.h"
+#include "engine/render/effects/effect_cache.h"
 
 namespace engine {
 
@@ -22,13 +23,15 @@ void DrawSpriteWithMaterial(DrawContext& context, EffectCache& effects, const Sp
         Color oc = material.GetColor("_OutlineColor", Color::White());
         float alpha = oc.a * material.GetFloat("_OutlineAlpha", 1) * draw.color.a;
         if (width > 0 && alpha > 0) {
-            float widthTexels = width * sprite.pixelScale();
-            int pad = static_cast<int>(std::ceil(widthTexels)) + 1;
-            // The padded picture is `pad` texels larger on each side; in local units:
-            float unitsPerTexel = 1.0f / (sprite.pixelScale() * sprite.pixelsPerUnit());
-            float px = pad * unitsPerTexel * draw.scaleX, py = pad * unitsPerTexel * draw.scaleY;
+            // Made from the level the sprite is drawn at, in that level's pixels.
+            const int level = DrawContext::QuadLevel(*texture, quad.corners);
+            const ImagePixels& pixels = texture->Level(level);
+            float widthTexels = width * sprite.pixelScale() * pixels.width / texture->width();
+            const EffectCache::Outline& outline = effects.GetOutline(texture, level, widthTexels);
+            // The outline picture is `pad` of those pixels larger on each side; in local units:
+            float px = outline.pad * local.width / pixels.width, py = outline.pad * local.height / pixels.height;
             Rect padded{local.x - px, local.y - py, local.width + 2 * px, local.height + 2 * py};
-            DrawOutline(context, effects, texture, widthTexels, project(padded), oc.WithAlpha(alpha));
+            context.DrawQuad(outline.texture, project(padded).corners, ToSdlColor(oc.WithAlpha(alpha)));
         }
     }
     context.DrawQuad(texture, quad.corners, ToSdlColor(draw.color));
