@@ -80,10 +80,11 @@ int Run(int argc, char** argv) {
 
     std::string saveDir = ResolveSaveDir(options);
     engine::PreferenceStore store;
-    if (saveDir.empty() || !store.Open(saveDir)) {
-        std::fprintf(stderr, "dentist: cannot use the save folder '%s' (try --save-dir DIR)\n", saveDir.c_str());
+    if (saveDir.empty()) {
+        std::fprintf(stderr, "dentist: no save folder: set HOME (or XDG_DATA_HOME), or pass --save-dir DIR\n");
         return 1;
     }
+    store.Open(saveDir);  // a folder or file it cannot use is a warning; the game plays on in memory
     engine::PreferenceStore::SetCurrent(&store);
 
     ServiceOptions serviceOptions = options.services;
@@ -140,7 +141,10 @@ int Run(int argc, char** argv) {
     }
     services.reset();
     // Hooks that ran while the engine shut down may have saved.
-    if (store.IsDirty() && !store.Flush()) status = 1;
+    if (store.IsDirty() && !store.Flush()) {
+        std::fprintf(stderr, "dentist: progress could not be saved: %s\n", store.SaveProblem().c_str());
+        status = 1;
+    }
     engine::PreferenceStore::SetCurrent(nullptr);
     if (!failure.empty()) std::fprintf(stderr, "dentist: %s\n", failure.c_str());
     return status;

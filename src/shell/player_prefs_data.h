@@ -51,14 +51,20 @@ public:
     operator const T&() const { return m_Value; }
     const std::string& Key() const { return m_Key; }
 
+    // A save of what the store already holds writes nothing and logs nothing (setters called
+    // every frame with the same value would otherwise flood the log).
     void Save() override {
         m_Version = prefs::RunningVersion();
         engine::Json value = ValueJson();
-        engine::Log::Info("Save:  v. {0} {1} = {2}", m_Version, m_Key, value.dump());
+        std::string valueText = value.dump();
         engine::Json doc = engine::Json::object();
         doc["m_Version"] = m_Version;
         doc["m_Value"] = std::move(value);
-        prefs::WriteEntry(m_Key, doc.dump());
+        std::string text = doc.dump();
+        if (text != prefs::ReadEntry(m_Key)) {
+            engine::Log::Info("Save:  v. {0} {1} = {2}", m_Version, m_Key, valueText);
+            prefs::WriteEntry(m_Key, text);
+        }
         OnSaved.Raise(m_Value);
     }
 

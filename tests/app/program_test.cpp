@@ -110,6 +110,36 @@ TEST(Program, AMalformedStoreIsKeptAsideAndTheGameStartsFresh) {
     fs::remove_all(dir);
 }
 
+// A save that cannot happen is one warning and one closing line, not a line per frame; a store
+// file that cannot be read is never written over.
+TEST(Program, ProgressThatCannotBeSavedIsSaidOnceAndNothingIsOverwritten) {
+    struct Case {
+        const char* name;
+        void (*prepare)(const fs::path&);
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"temporary blocked", [](const fs::path& d) { fs::create_directories(d / "prefs.json.tmp"); },
+         "cannot save progress in"},
+        {"store unreadable", [](const fs::path& d) { fs::create_directories(d / "prefs.json"); }, "could not be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path dir = FreshDir("unsaved");
+        c.prepare(dir);
+        Result r = RunProgram("--headless --frames 30 --save-dir " + dir.string());
+        EXPECT_EQ(r.status, 1) << r.output;
+        std::size_t first = r.output.find("[warning] PreferenceStore");
+        ASSERT_NE(first, std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("[warning] PreferenceStore", first + 1), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find(c.warning), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find("progress could not be saved"), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("error"), std::string::npos) << r.output;
+        EXPECT_TRUE(fs::is_directory(dir / (std::string(c.name) == "store unreadable" ? "prefs.json" : "prefs.json.tmp")));
+        fs::remove_all(dir);
+    }
+}
+
 TEST(Program, ShippedDataValidatesAndBrokenDataIsListed) {
     Result ok = RunProgram("--validate-data");
     EXPECT_EQ(ok.status, 0) << ok.output;

@@ -57,6 +57,23 @@ TEST_F(SavedData, FirstRunWritesEveryRecordWithItsDefault) {
     EXPECT_EQ(PlayerData::Instance(), data);
 }
 
+// A setter called every frame with the value it already holds must not write or log every frame.
+TEST_F(SavedData, SavingAnUnchangedValueWritesAndLogsNothing) {
+    PlayerData* data = PlayerData::Instance();
+    lines.clear();
+    for (int frame = 0; frame < 3; ++frame) {
+        auto settings = data->settings->Value();
+        settings.effectVolumeCoefficient = 0.35f;
+        data->settings->SetValue(settings);
+        data->settings->Save();
+    }
+    EXPECT_EQ(lines.size(), 1u);
+    std::string level = store.GetString("level");
+    data->level->Save();
+    EXPECT_EQ(lines.size(), 1u);
+    EXPECT_EQ(store.GetString("level"), level);
+}
+
 TEST_F(SavedData, ValuesSurviveANewHolderOnlyWhenSaved) {
     PlayerData* data = PlayerData::Instance();
     data->level->SetValue(3);

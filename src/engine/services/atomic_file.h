@@ -7,7 +7,8 @@
 
 namespace engine {
 
-// The file's bytes, or nothing with the reason in *error (a directory counts as unreadable).
+// The file's bytes, or nothing with the reason in *error. Only regular files are read: a
+// directory, FIFO or device counts as unreadable (and opening it never blocks).
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* error);
 
 // Replaces `path` with `content`: written to "<path>.tmp" in the same directory (created readable

@@ -107,29 +107,54 @@ bool PreferenceStore::Open(const std::filesystem::path& saveDir) {
     file_.clear();
     entries_.clear();
     dirty_ = false;
+    saveProblem_.clear();
+    neverWrite_ = false;
     std::error_code ec;
     std::filesystem::create_directories(saveDir, ec);
     if (ec || !std::filesystem::is_directory(saveDir, ec)) {
-        Log::Error("PreferenceStore: cannot use save directory {}: {}", saveDir.string(),
-                   ec ? ec.message() : "not a directory");
+        saveProblem_ = fmt::format("cannot use the save folder {}: {}", saveDir.string(),
+                                   ec ? ec.message() : "not a directory");
+        Log::Warning("PreferenceStore: {}; progress is kept in memory only", saveProblem_);
         return false;
     }
     std::filesystem::path file = saveDir / kFileName;
-    if (!std::filesystem::exists(file, ec) && !ec) {
-        file_ = file;
-        return true;
-    }
+    file_ = file;
+    if (std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found) return true;
+
     std::string error;
     std::optional<std::string> text = ReadWholeFile(file, &error);
-    std::optional<Entries> entries = text ? Parse(*text, &error) : std::nullopt;
-    if (entries) {
-        entries_ = std::move(*entries);
-    } else {
-        if (!MoveAside(file, error)) return false;
-        dirty_ = true;  // so that the next flush writes a fresh file
+    if (!text) {
+        neverWrite_ = true;
+        saveProblem_ = fmt::format("{} could not be read ({}), so it is not written over", file.string(), error);
+        Log::Warning("PreferenceStore: {}; this run starts from defaults and keeps its progress in memory only",
+                     saveProblem_);
+        return true;
     }
-    file_ = file;
+    std::vector<BadEntry> bad;
+    std::optional<Entries> entries = Parse(*text, &error, &bad);
+    if (!entries) {
+        if (!MoveAside(file, error)) {
+            neverWrite_ = true;
+            saveProblem_ = fmt::format("{} is unusable and could not be moved aside", file.string());
+        }
+        dirty_ = true;  // so that the next flush writes a fresh file
+        return true;
+    }
+    entries_ = std::move(*entries);
+    if (!bad.empty()) ReportBadEntries(bad);
     return true;
+}
+
+// Keeps a copy of the original file, then names each entry that starts from its default.
+void PreferenceStore::ReportBadEntries(const std::vector<BadEntry>& bad) {
+    std::filesystem::path copy = AsideName(file_);
+    std::error_code ec;
+    std::filesystem::copy_file(file_, copy, ec);
+    std::string kept = ec ? fmt::format("no copy of the file could be kept: {}", ec.message())
+                          : fmt::format("the original file is kept as {}", copy.string());
+    for (const BadEntry& entry : bad)
+        Log::Warning("PreferenceStore: entry \"{}\" in {} is unusable ({}); it starts from its default, {}", entry.key,
+                     file_.string(), entry.reason, kept);
 }
 
 template <typename T> T PreferenceStore::Get(std::string_view key, T def) const {
@@ -184,20 +209,29 @@ void PreferenceStore::DeleteAll() {
 
 bool PreferenceStore::Flush() {
     if (!dirty_) return true;
-    if (file_.empty()) {
-        Log::Error("PreferenceStore: no usable save directory; preferences not saved");
-        return false;
-    }
+    if (file_.empty() || neverWrite_) return false;  // said once, when the store was opened
     std::string error;
     if (!WriteFileAtomically(file_, Serialize(entries_), &error)) {
-        Log::Error("PreferenceStore: cannot save {}: {}", file_.string(), error);
+        SaveFailed(std::move(error));
         return false;
     }
+    if (!saveProblem_.empty())
+        Log::Warning("PreferenceStore: progress saved to {} again", file_.parent_path().string());
+    saveProblem_.clear();
     dirty_ = false;
     return true;
 }
 
-std::optional<PreferenceStore::Entries> PreferenceStore::Parse(std::string_view text, std::string* error) {
+void PreferenceStore::SaveFailed(std::string problem) {
+    if (saveProblem_.empty())
+        Log::Warning("PreferenceStore: cannot save progress in {}: {}; the game goes on with progress kept in memory "
+                     "and keeps trying",
+                     file_.parent_path().string(), problem);
+    saveProblem_ = std::move(problem);
+}
+
+std::optional<PreferenceStore::Entries> PreferenceStore::Parse(std::string_view text, std::string* error,
+                                                               std::vector<BadEntry>* badEntries) {
     Json root;
     try {
         root = Json::parse(text.begin(), text.end());
@@ -212,12 +246,12 @@ std::optional<PreferenceStore::Entries> PreferenceStore::Parse(std::string_view 
     }
     Entries result;
     for (const auto& item : entries->items()) {
-        std::optional<Value> value = ReadEntry(item.value(), error);
-        if (!value) {
-            *error = fmt::format("entry \"{}\": {}", item.key(), *error);
-            return std::nullopt;
-        }
-        result.emplace(item.key(), std::move(*value));
+        std::string reason;
+        std::optional<Value> value = ReadEntry(item.value(), &reason);
+        if (value)
+            result.emplace(item.key(), std::move(*value));
+        else if (badEntries)
+            badEntries->push_back({item.key(), std::move(reason)});
     }
     return result;
 }

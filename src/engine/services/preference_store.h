@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -22,10 +23,15 @@ public:
 
     static constexpr const char* kFileName = "prefs.json";
 
-    // Creates the directory if needed and loads its store file. A file that cannot be read or
-    // parsed is renamed to "prefs.json.corrupt-<UTC time>" beside it (never deleted), a warning
-    // names both paths, and the store starts empty and dirty. False if the directory cannot be
-    // used or such a file cannot be moved; the store then stays empty, in memory only.
+    // Creates the directory if needed and loads its store file.
+    // - A file that was read but is not a store document at all is renamed to
+    //   "prefs.json.corrupt-<UTC time>" beside it (never deleted); the store starts empty and dirty.
+    // - A document with some unusable entries keeps every entry it can read; each unusable one
+    //   starts from its default with a warning naming its key, and a copy of the original file is
+    //   kept under the same kind of name.
+    // - A file that exists but cannot be read (permissions, I/O error, not a regular file) is left
+    //   untouched and never written over: the run keeps its progress in memory only.
+    // False, with a warning, if the directory cannot be used; the store then works in memory only.
     bool Open(const std::filesystem::path& saveDir);
 
     // A Get of a missing key or of one stored with another type returns the default.
@@ -42,12 +48,23 @@ public:
     void DeleteAll();
 
     bool IsDirty() const { return dirty_; }
-    // Writes the file durably and atomically if anything changed since the last write. False (with
-    // an error line) if it could not; the entries stay dirty so that a later flush retries.
+    // Writes the file durably and atomically if anything changed since the last write. False if it
+    // could not; the entries stay dirty so that a later flush retries. The first failure of a run
+    // of failures is one warning naming the folder and the reason, later ones are quiet, and the
+    // first success after them says so once.
     bool Flush();
+    // Why the unsaved changes cannot reach the disk; empty when the last flush succeeded.
+    const std::string& SaveProblem() const { return saveProblem_; }
 
-    // The file format, both ways; Parse reports why a text is rejected through *error.
-    static std::optional<Entries> Parse(std::string_view text, std::string* error);
+    // One unusable entry of a document: its key, why it is unusable.
+    struct BadEntry {
+        std::string key;
+        std::string reason;
+    };
+    // The file format, both ways. Parse fails (reason in *error) only when the text is not a store
+    // document; entries that cannot be read are left out and listed in *badEntries when given.
+    static std::optional<Entries> Parse(std::string_view text, std::string* error,
+                                        std::vector<BadEntry>* badEntries = nullptr);
     static std::string Serialize(const Entries& entries);
 
     // The store the game uses; set by the engine at start (tests set their own).
@@ -58,9 +75,14 @@ private:
     template <typename T> T Get(std::string_view key, T def) const;
     void Set(std::string_view key, Value value);
 
+    void ReportBadEntries(const std::vector<BadEntry>& bad);
+    void SaveFailed(std::string problem);
+
     std::filesystem::path file_;  // empty until Open succeeds
     Entries entries_;
     bool dirty_ = false;
+    std::string saveProblem_;   // set while saves fail or are not possible
+    bool neverWrite_ = false;   // the existing file could not be read: never write over it
 };
 
 }  // namespace engine

@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cfloat>
 #include <climits>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -237,7 +239,7 @@ TEST(PreferenceStoreParse, AcceptsWholeAndFractionalNumbersAndIgnoresUnknownMemb
     }
 }
 
-TEST_F(PreferenceStoreTest, MovesAMalformedFileAsideAndStartsEmpty) {
+TEST_F(PreferenceStoreTest, MovesAFileThatIsNoStoreDocumentAsideAndStartsEmpty) {
     const char* broken[] = {
         "",
         "not json",
@@ -245,17 +247,6 @@ TEST_F(PreferenceStoreTest, MovesAMalformedFileAsideAndStartsEmpty) {
         "[]",
         R"({"entries": []})",
         R"({"other": {}})",
-        R"({"entries": {"k": 5}})",
-        R"({"entries": {"k": {"type": "int"}}})",
-        R"({"entries": {"k": {"value": 1}}})",
-        R"({"entries": {"k": {"type": "bool", "value": true}}})",
-        R"({"entries": {"k": {"type": "int", "value": 1.5}}})",
-        R"({"entries": {"k": {"type": "int", "value": 2147483648}}})",
-        R"({"entries": {"k": {"type": "int", "value": "3"}}})",
-        R"({"entries": {"k": {"type": "float", "value": "0.5"}}})",
-        R"({"entries": {"k": {"type": "float", "value": 1e39}}})",
-        R"({"entries": {"k": {"type": "float", "value": 1e400}}})",
-        R"({"entries": {"k": {"type": "string", "value": 5}}})",
         "{\"entries\": {\"k\": {\"type\": \"string\", \"value\": \"\xff\"}}}",
     };
     for (const char* text : broken) {
@@ -271,11 +262,86 @@ TEST_F(PreferenceStoreTest, MovesAMalformedFileAsideAndStartsEmpty) {
     }
 }
 
-TEST_F(PreferenceStoreTest, MovesAnUnreadableFileAside) {
-    fs::create_directory(File());
-    PreferenceStore store = Reopen();
-    ExpectMovedAside(store);
-    EXPECT_TRUE(fs::is_directory(AsideFiles(dir_.Path())[0]));
+// One entry that cannot be read starts from its default; every other entry, the file itself and
+// the original text are kept.
+TEST_F(PreferenceStoreTest, OneBadEntryResetsOnlyThatEntry) {
+    const char* badEntries[] = {
+        R"(5)",
+        R"({"type": "int"})",
+        R"({"value": 1})",
+        R"({"type": "bool", "value": true})",
+        R"({"type": "int", "value": 1.5})",
+        R"({"type": "int", "value": 1e30})",
+        R"({"type": "int", "value": 2147483648})",
+        R"({"type": "int", "value": "1"})",
+        R"({"type": "float", "value": "0.5"})",
+        R"({"type": "float", "value": 1e39})",
+        R"({"type": "string", "value": 5})",
+    };
+    for (const char* bad : badEntries) {
+        SCOPED_TRACE(bad);
+        fs::remove_all(dir_.Path());
+        log_.Clear();
+        fs::create_directory(dir_.Path());
+        std::string text = std::string(R"({"entries": {"gdpr": {"type": "string", "value": "{\"m_Value\":true}"},)") +
+                           R"("later": {"type": "float", "value": 0.5}, "k": )" + bad +
+                           R"(, "playedGamesCount": {"type": "int", "value": 12}}})";
+        WriteText(File(), text);
+        PreferenceStore store = Reopen();
+        EXPECT_EQ(store.GetString("gdpr"), "{\"m_Value\":true}");
+        EXPECT_EQ(store.GetInt("playedGamesCount"), 12);
+        EXPECT_EQ(store.GetFloat("later"), 0.5f);
+        EXPECT_FALSE(store.HasKey("k"));
+        EXPECT_EQ(store.GetInt("k", 7), 7);
+        EXPECT_FALSE(store.IsDirty());
+
+        std::vector<std::string> warnings = log_.Lines(LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_THAT(warnings[0], HasSubstr("\"k\""));
+        EXPECT_EQ(ReadText(File()), text);
+        ASSERT_EQ(AsideFiles(dir_.Path()).size(), 1u);
+        EXPECT_EQ(ReadText(AsideFiles(dir_.Path())[0]), text);
+    }
+}
+
+// A file that exists but cannot be read is not corrupt: it stays as it is and nothing writes over
+// it, while the run goes on from defaults in memory.
+TEST_F(PreferenceStoreTest, LeavesAnUnreadableFileUntouched) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"directory", [](const fs::path& f) { fs::create_directory(f); }},
+        {"fifo", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+        {"no read permission",
+         [](const fs::path& f) {
+             WriteText(f, R"({"entries": {}})");
+             fs::permissions(f, fs::perms::none);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_.Path());
+        log_.Clear();
+        fs::create_directory(dir_.Path());
+        c.make(File());
+        if (std::string(c.name) == "no read permission" && ::geteuid() == 0) continue;  // root reads anyway
+        auto type = fs::symlink_status(File()).type();
+
+        PreferenceStore store = Reopen();
+        ASSERT_EQ(log_.Lines(LogLevel::Warning).size(), 1u);
+        EXPECT_THAT(log_.Lines(LogLevel::Warning)[0], HasSubstr(File().string()));
+        store.SetInt("level", 3);
+        EXPECT_EQ(store.GetInt("level"), 3);
+        EXPECT_FALSE(store.Flush());
+        EXPECT_FALSE(store.Flush());
+        EXPECT_THAT(store.SaveProblem(), HasSubstr(File().string()));
+        EXPECT_EQ(log_.Lines(LogLevel::Warning).size(), 1u);
+        EXPECT_EQ(fs::symlink_status(File()).type(), type);
+        EXPECT_TRUE(AsideFiles(dir_.Path()).empty());
+        fs::permissions(File(), fs::perms::owner_all);
+    }
 }
 
 TEST_F(PreferenceStoreTest, EachMovedAsideFileKeepsItsOwnName) {
@@ -290,39 +356,71 @@ TEST_F(PreferenceStoreTest, EachMovedAsideFileKeepsItsOwnName) {
     EXPECT_EQ(contents, (std::set<std::string>{"broken 0", "broken 1", "broken 2"}));
 }
 
-TEST_F(PreferenceStoreTest, FailedFlushReportsAndKeepsTheDataForARetry) {
-    fs::path saveDir = dir_.Path() / "save";
-    PreferenceStore store;
-    ASSERT_TRUE(store.Open(saveDir));
-    store.SetString("Settings", "{}");
-    store.SetInt("TestLevelCounter", 1);
+// An unwritable folder is one warning, not one per frame; the data waits in memory, later
+// flushes retry quietly and the first success says so once.
+TEST_F(PreferenceStoreTest, FailingSavesWarnOnceAndRetryQuietly) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> breakIt, mendIt;
+    };
+    const Case cases[] = {
+        {"folder replaced by a file",
+         [](const fs::path& d) {
+             fs::remove_all(d);
+             WriteText(d, "a file where the directory was");
+         },
+         [](const fs::path& d) {
+             fs::remove(d);
+             fs::create_directory(d);
+         }},
+        {"directory in the temporary's place", [](const fs::path& d) { fs::create_directory(d / "prefs.json.tmp"); },
+         [](const fs::path& d) { fs::remove(d / "prefs.json.tmp"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path saveDir = dir_.Path() / "save";
+        fs::remove_all(saveDir);
+        log_.Clear();
+        PreferenceStore store;
+        ASSERT_TRUE(store.Open(saveDir));
+        store.SetString("Settings", "{}");
+        store.SetInt("TestLevelCounter", 1);
 
-    fs::remove(saveDir);
-    WriteText(saveDir, "a file where the directory was");
-    EXPECT_FALSE(store.Flush());
-    ASSERT_EQ(log_.Lines(LogLevel::Error).size(), 1u);
-    EXPECT_THAT(log_.Lines(LogLevel::Error)[0], HasSubstr(saveDir.string()));
-    EXPECT_TRUE(store.IsDirty());
-    EXPECT_EQ(store.GetString("Settings"), "{}");
+        c.breakIt(saveDir);
+        for (int frame = 0; frame < 5; ++frame) EXPECT_FALSE(store.Flush());
+        std::vector<std::string> warnings = log_.Lines(LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_THAT(warnings[0], HasSubstr(saveDir.string()));
+        EXPECT_THAT(log_.Lines(LogLevel::Error), IsEmpty());
+        EXPECT_FALSE(store.SaveProblem().empty());
+        EXPECT_TRUE(store.IsDirty());
+        EXPECT_EQ(store.GetString("Settings"), "{}");
 
-    fs::remove(saveDir);
-    fs::create_directory(saveDir);
-    ASSERT_TRUE(store.Flush());
-    PreferenceStore reopened;
-    ASSERT_TRUE(reopened.Open(saveDir));
-    EXPECT_EQ(reopened.GetInt("TestLevelCounter"), 1);
-    EXPECT_EQ(reopened.GetString("Settings"), "{}");
+        c.mendIt(saveDir);
+        ASSERT_TRUE(store.Flush());
+        store.SetInt("TestLevelCounter", 2);
+        ASSERT_TRUE(store.Flush());
+        ASSERT_EQ(log_.Lines(LogLevel::Warning).size(), 2u);
+        EXPECT_THAT(log_.Lines(LogLevel::Warning)[1], HasSubstr("again"));
+        EXPECT_TRUE(store.SaveProblem().empty());
+        PreferenceStore reopened;
+        ASSERT_TRUE(reopened.Open(saveDir));
+        EXPECT_EQ(reopened.GetInt("TestLevelCounter"), 2);
+        EXPECT_EQ(reopened.GetString("Settings"), "{}");
+    }
 }
 
-TEST_F(PreferenceStoreTest, OpenFailsWhenTheSaveDirectoryIsAFile) {
+TEST_F(PreferenceStoreTest, AFolderThatCannotBeUsedKeepsTheStoreInMemory) {
     fs::path saveDir = dir_.Path() / "save";
     WriteText(saveDir, "");
     PreferenceStore store;
     EXPECT_FALSE(store.Open(saveDir));
-    EXPECT_EQ(log_.Lines(LogLevel::Error).size(), 1u);
+    EXPECT_EQ(log_.Lines(LogLevel::Warning).size(), 1u);
     store.SetInt("level", 2);
     EXPECT_EQ(store.GetInt("level"), 2);
     EXPECT_FALSE(store.Flush());
+    EXPECT_THAT(store.SaveProblem(), HasSubstr(saveDir.string()));
+    EXPECT_EQ(log_.Lines(LogLevel::Warning).size(), 1u);
 }
 
 }  // namespace
