@@ -20,6 +20,9 @@ public:
     virtual void Play(office::ToothOperation& operation, PlayContext& context) = 0;
     // What the strategy is doing or waiting for, for the report of a level that was not won.
     virtual std::string Doing() const = 0;
+    // True once the player's part is over and it only waits for the operation to move on (a
+    // stage follower then plays the next stage that runs).
+    virtual bool Finished() const { return false; }
 };
 
 using StrategyFactory = std::function<std::unique_ptr<OperationStrategy>()>;

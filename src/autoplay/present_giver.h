@@ -4,6 +4,7 @@
 // present that does not follow the finger there is let go and taken again.
 #include <string>
 
+#include "autoplay/piece_dragger.h"
 #include "autoplay/play_context.h"
 #include "office/reward_character_mechanic.h"
 
@@ -16,12 +17,9 @@ public:
     std::string Doing() const;
 
 private:
-    void LetGo(PlayContext& context);
-
+    PieceDragger dragger_;
     engine::Ref<office::RewardObject> present_;
-    double stuckSeconds_ = 0;
     double sinceGiven_ = 0;
-    bool carrying_ = false;
     bool given_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "autoplay/tool_grip.h"
 
+#include <cmath>
+
 #include "autoplay/screen_points.h"
 
 namespace autoplay {
@@ -8,6 +10,14 @@ bool ToolReady(const office::ToothOperation& operation) {
     const engine::GameObject* tool = operation.Tool();
     return tool->activeInHierarchy() && operation.isMechanicActive && operation.isMovingEnabled &&
            !operation.IsFinished() && !operation.isToolPicked && !operation.moveToStartPosTween.IsPlaying();
+}
+
+bool ToolSettled(const office::ToothOperation& operation) {
+    return operation.isToolPicked && !operation.moveToPressedPosTween.IsPlaying();
+}
+
+bool Within(engine::Vec3 point, engine::Vec3 target, engine::Vec2 box) {
+    return std::fabs(point.x - target.x) < box.x && std::fabs(point.y - target.y) < box.y;
 }
 
 bool ToolGrip::Hold(office::ToothOperation& operation, PlayContext& context) {
@@ -22,7 +32,7 @@ bool ToolGrip::Hold(office::ToothOperation& operation, PlayContext& context) {
             return false;
         }
         case State::Picking:
-            if (operation.isToolPicked && !operation.moveToPressedPosTween.IsPlaying()) {
+            if (ToolSettled(operation)) {
                 state_ = State::Holding;
                 return true;
             }
@@ -37,8 +47,12 @@ bool ToolGrip::Hold(office::ToothOperation& operation, PlayContext& context) {
 }
 
 void ToolGrip::Steer(office::ToothOperation& operation, PlayContext& context, engine::Vec3 target) {
+    SteerHeld(context, operation.WorkingPoint(), target);
+}
+
+void ToolGrip::SteerHeld(PlayContext& context, engine::Vec3 held, engine::Vec3 target) {
     if (state_ != State::Holding) return;
-    if (auto goal = FingerGoal(context.hand.position(), operation.WorkingPoint(), target)) context.hand.SlideTo(*goal);
+    if (auto goal = FingerGoal(context.hand.position(), held, target)) context.hand.SlideTo(*goal);
 }
 
 void ToolGrip::Release(PlayContext& context) {

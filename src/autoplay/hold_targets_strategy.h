@@ -1,0 +1,37 @@
+#pragma once
+// HoldTargetsStrategy: the strategy of the operations whose player only holds the working point on
+// each target until it is done (tartar, caries, brushing, the UV lamp; rubbed for the tongue). It
+// takes the tool, holds the working point on the first of TargetPositions() until the finish is
+// reached, then lets go and waits. A kind's strategy is this with its options:
+//   class CariesStrategy : public HoldTargetsStrategy {};
+//   AUTOPLAY_REGISTER_STRATEGY(office::EToothOperation::RemoveCariesMechanic, CariesStrategy)
+#include <string>
+
+#include "autoplay/finish.h"
+#include "autoplay/operation_strategy.h"
+#include "autoplay/target_holder.h"
+
+namespace autoplay {
+
+struct HoldTargetsOptions {
+    float rubReach = 0;  // see TargetHolder
+    // The operation ended, or nothing is left to hold the working point on.
+    Finish finish = Finish::OperationEnded().Or(Finish::NoTargetsLeft());
+};
+
+class HoldTargetsStrategy : public OperationStrategy {
+public:
+    explicit HoldTargetsStrategy(HoldTargetsOptions options = {});
+    void Play(office::ToothOperation& operation, PlayContext& context) override;
+    std::string Doing() const override;
+    bool Finished() const override { return finished_; }
+
+private:
+    HoldTargetsOptions options_;
+    ToolGrip grip_;
+    TargetHolder holder_;
+    bool shownAtWork_ = false;
+    bool finished_ = false;
+};
+
+}  // namespace autoplay
