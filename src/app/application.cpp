@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/project.h"
+#include "engine/core/random.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene_loader.h"
 #include "engine/services/preference_store.h"
@@ -104,7 +105,9 @@ int Run(int argc, char** argv) {
     int status = 0;
     std::string failure;  // reported last, after the shutdown's log lines
     {
-        engine::Engine engine(/*realtimeIsVirtual=*/options.headless);
+        const std::uint64_t seed = options.seed ? *options.seed : engine::ClockSeed();
+        engine::Engine engine(/*realtimeIsVirtual=*/options.headless, seed);
+        engine::Log::Info("Random seed: {} (repeat this run with --seed {})", seed, seed);
         presentation->Attach(engine);
         services->Attach(engine);
         engine.scenes().SetLoader(engine::SceneLoader::LoadScene);

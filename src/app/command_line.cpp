@@ -14,6 +14,11 @@ bool ParseInt(const std::string& s, int& out) {
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
+bool ParseUnsigned(const std::string& s, std::uint64_t& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
 bool ParseDouble(const std::string& s, double& out) {
     try {
         std::size_t used = 0;
@@ -63,6 +68,7 @@ const std::map<std::string, Flag>& Flags() {
         {"--autoplay", {false, [](Options& o, const std::string&) { return o.autoplay = true; }, "the built-in player plays (in the window, or headless)"}},
         {"--levels", {true, [](Options& o, const std::string& v) { int n; if (!ParseInt(v, n) || n < 1) return false; o.levels = n; return true; }, "N: with --autoplay, exit after N won levels, back in the reception"}},
         {"--level", {true, [](Options& o, const std::string& v) { o.level = v; return IsLevelName(v); }, "NAME: play the level data/config/Levels/NAME.json in every office visit"}},
+        {"--seed", {true, [](Options& o, const std::string& v) { std::uint64_t n; if (!ParseUnsigned(v, n)) return false; o.seed = n; return true; }, "N: seed the random source, so a run repeats exactly (default: from the clock)"}},
         {"--help", {false, [](Options& o, const std::string&) { return o.help = true; }, "print this help"}},
     };
     return flags;

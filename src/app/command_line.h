@@ -1,5 +1,6 @@
 #pragma once
 // The program's command line.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ struct Options {
     bool autoplay = false;      // the built-in player plays
     std::optional<int> levels;  // with autoplay: stop after this many won levels
     std::string level;          // play this level asset of data/config/Levels in every office visit
+    std::optional<std::uint64_t> seed;  // of the engine's random source; none: from the clock
     PresentationOptions presentation;
     ServiceOptions services;
 };

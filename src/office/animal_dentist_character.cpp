@@ -15,7 +15,7 @@ void AnimalDentistCharacter::Reflect(engine::TypeBuilder<AnimalDentistCharacter>
 
 void AnimalDentistCharacter::OnCreate() {
     if (!objectRect) objectRect = GetComponent<engine::RectTransform>();
-    if (!graphic) graphic = GetComponentInChildren<engine::SkeletonAnimation>(true);
+    if (!graphic) graphic = GetComponentInChildren<engine::SkeletonGraphic>(true);
 }
 
 void AnimalDentistCharacter::SetNewLoopAnimation(

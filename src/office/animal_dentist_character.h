@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/anim/animation_reference_asset.h"
-#include "engine/anim/skeleton_animation.h"
+#include "engine/anim/skeleton_graphic.h"
 #include "engine/core/component.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/rect_transform.h"
@@ -19,7 +19,7 @@ public:
 
     std::shared_ptr<engine::Sprite> animalCardSprite;
     engine::Ref<engine::RectTransform> objectRect;
-    engine::Ref<engine::SkeletonAnimation> graphic;
+    engine::Ref<engine::SkeletonGraphic> graphic;  // shown on the reception canvas; colour and alpha are tweened
     std::shared_ptr<engine::AnimationReferenceAsset> cryAnimationAsset;
     std::shared_ptr<engine::AnimationReferenceAsset> startReceptionIdleAnimationAsset;
     std::string sceneName;

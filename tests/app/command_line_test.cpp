@@ -24,6 +24,11 @@ TEST(CommandLine, AutoplayLevelsAndLevelAreReadTogetherOrAlone) {
     EXPECT_TRUE(options->autoplay);
     EXPECT_FALSE(options->levels);  // plays on until stopped
 
+    options = Parse({"--seed", "18446744073709551615"});
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->seed, UINT64_MAX);
+    EXPECT_FALSE(Parse({"--autoplay"})->seed);  // from the clock
+
     options = Parse({"--level", "Level_1"});  // a designer plays one level by hand
     ASSERT_TRUE(options);
     EXPECT_FALSE(options->autoplay);
@@ -45,6 +50,8 @@ TEST(CommandLine, BadCombinationsAndValuesAreRefusedWithAOneLineReason) {
         {{"--level", "a\\b"}, "bad value for --level: a\\b"},
         {{"--level", ".."}, "bad value for --level: .."},
         {{"--level", ""}, "bad value for --level: "},
+        {{"--seed", "-1"}, "bad value for --seed: -1"},
+        {{"--seed", "12x"}, "bad value for --seed: 12x"},
         {{"--screenshot-dir", "shots"}, "--screenshot-dir needs --screenshot-every or --autoplay"},
         {{"--autoplay", "--screenshot-every", "1"}, "--screenshot-every needs --screenshot-dir"},
     };

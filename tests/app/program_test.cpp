@@ -230,6 +230,40 @@ TEST(Program, ALevelTheBuiltInPlayerCannotWinInTimeEndsTheRunWithTheReason) {
     fs::remove_all(data);
 }
 
+// Every analytics event of a run, without its wall-clock time.
+std::vector<nlohmann::json> EventsWithoutTime(const fs::path& saveDir) {
+    std::vector<nlohmann::json> events;
+    std::ifstream in(saveDir / "analytics.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        auto event = nlohmann::json::parse(line);
+        event.erase("time");
+        events.push_back(event);
+    }
+    return events;
+}
+
+std::string FileBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(Program, TwoAutoplayRunsWithTheSameSeedRepeatExactly) {
+    fs::path dirs[2] = {FreshDir("seed_a"), FreshDir("seed_b")};
+    for (const fs::path& dir : dirs) {
+        Result r = RunProgram("--headless --autoplay --levels 1 --seed 424242 --save-dir " + dir.string() +
+                              " --screenshot " + (dir / "last.png").string());
+        ASSERT_EQ(r.status, 0) << r.output;
+        EXPECT_NE(r.output.find("Random seed: 424242"), std::string::npos) << r.output;
+    }
+    auto events = EventsWithoutTime(dirs[0]);
+    EXPECT_FALSE(events.empty());
+    EXPECT_EQ(events, EventsWithoutTime(dirs[1]));
+    std::string shot = FileBytes(dirs[0] / "last.png");
+    EXPECT_GT(shot.size(), 1000u);
+    EXPECT_TRUE(shot == FileBytes(dirs[1] / "last.png")) << "the final screenshots differ";
+    for (const fs::path& dir : dirs) fs::remove_all(dir);
+}
+
 TEST(Program, BadCommandLinesFailWithAReason) {
     for (const char* args : {"--frames", "--frames -3", "--bogus", "--seconds abc", "--levels 2", "--level ../x"}) {
         Result r = RunProgram(args);

@@ -21,7 +21,8 @@ const Time& Time::Get() {
     return g_engine ? g_engine->time() : none;
 }
 
-Engine::Engine(bool realtimeIsVirtual) : realtimeIsVirtual_(realtimeIsVirtual), previous_(g_engine) {
+Engine::Engine(bool realtimeIsVirtual, std::uint64_t seed)
+    : realtimeIsVirtual_(realtimeIsVirtual), random_(seed), previous_(g_engine) {
     g_engine = this;
     realStart_ = SteadySeconds();
     scenes_.SetBuildList({});

@@ -19,6 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -42,13 +43,17 @@ public:
 class Engine {
 public:
     // realtimeIsVirtual: the real-time clock advances with the frame step (headless, tests).
-    explicit Engine(bool realtimeIsVirtual = true);
+    // seed: of the engine's random source; tests get the same fixed one unless they pick another.
+    static constexpr std::uint64_t kDefaultSeed = 1;
+    explicit Engine(bool realtimeIsVirtual = true, std::uint64_t seed = kDefaultSeed);
     ~Engine();
     static Engine* Current();
 
     SceneManager& scenes() { return scenes_; }
     RoutineScheduler& routines() { return routines_; }
     const Time& time() const { return time_; }
+    // The engine's one random source (GameRandom() is the current engine's).
+    Random& random() { return random_; }
 
     void Step(double deltaTime);
     void RunFrames(int frames, double deltaTime = 1.0 / 60.0);
@@ -97,6 +102,7 @@ private:
     double realStart_ = 0;
     double fixedAccumulator_ = 0;
     bool running_ = true;
+    Random random_;
     RoutineScheduler routines_;
     SceneManager scenes_;
     std::vector<Behaviour*> tickList_, lateList_;

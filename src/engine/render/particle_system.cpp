@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_context.h"
@@ -30,6 +31,7 @@ void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& t) {
         .Field("shapeRadius", &ParticleSystem::shapeRadius)
         .Field("startRotationSpeed", &ParticleSystem::startRotationSpeed)
         .Field("sprite", &ParticleSystem::sprite)
+        .Field("useAutoRandomSeed", &ParticleSystem::useAutoRandomSeed)
         .Field("seed", &ParticleSystem::seed)
         .Method("Play", &ParticleSystem::Play)
         .Method("Clear", &ParticleSystem::Clear)
@@ -70,7 +72,10 @@ float ParticleSystem::Random01() {
 }
 
 void ParticleSystem::Play() {
-    if (rng_ == 0) rng_ = seed ? seed : 1;
+    if (rng_ == 0) {
+        rng_ = useAutoRandomSeed ? static_cast<std::uint32_t>(GameRandom().Next()) : seed;
+        if (rng_ == 0) rng_ = 1;  // the shift generator's one dead state
+    }
     if (emitting_) return;
     emitting_ = true;
     cycleTime_ = 0;

@@ -4,7 +4,10 @@
 // `gravity`, and over their life scale from startSize to startSize * endSizeMultiplier and blend
 // from startColor to endColor. Emission: `rateOverTime` particles a second plus `burstCount` at
 // each start of a cycle of `duration` seconds; a non-looping system stops emitting after one
-// cycle. Particles live in world space. The picture is `sprite`, or a soft round dot.
+// cycle. Particles live in world space. The picture is `sprite`, or a soft round dot. With
+// `useAutoRandomSeed` (the default) the pattern is drawn from the engine's random source at the
+// first Play, so it differs between systems and repeats in a run with the same seed; without it
+// `seed` fixes the pattern.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -37,6 +40,7 @@ public:
     float shapeRadius = 0;
     float startRotationSpeed = 0;  // degrees a second, random sign
     std::shared_ptr<Sprite> sprite;
+    bool useAutoRandomSeed = true;
     std::uint32_t seed = 1;
 
     void Play();

@@ -25,9 +25,15 @@ int Renderer::sortingLayerIndex() const {
 
 float Renderer::depth() const { return transform()->position().z; }
 
+void Renderer::SetDrawnByCanvas(bool drawnByCanvas) {
+    drawnByCanvas_ = drawnByCanvas;
+    if (drawnByCanvas_) RenderSystem::Get().renderers().Remove(this);
+    else if (active()) RenderSystem::Get().renderers().Add(this);
+}
+
 void Renderer::Activated() {
     Component::Activated();
-    if (active()) RenderSystem::Get().renderers().Add(this);
+    if (active() && !drawnByCanvas_) RenderSystem::Get().renderers().Add(this);
 }
 
 void Renderer::Deactivated() {

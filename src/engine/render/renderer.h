@@ -26,12 +26,20 @@ public:
     float depth() const;
 
     virtual void Draw(DrawContext& context, const Camera& camera) = 0;
+
+    // A renderer that a canvas graphic draws (a part of a skeleton on a canvas) stays off the
+    // world's list.
+    void SetDrawnByCanvas(bool drawnByCanvas);
+    bool drawnByCanvas() const { return drawnByCanvas_; }
     // Advances time-driven state (particles) by a frame of game time.
     virtual void Advance(float) {}
 
 protected:
     void Activated() override;
     void Deactivated() override;
+
+private:
+    bool drawnByCanvas_ = false;
 };
 
 }  // namespace engine
