@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -32,6 +33,23 @@ bool LevelAssetExists(const std::string& name) {
     return file && std::filesystem::is_regular_file(*file, ec);
 }
 
+// The level assets that exist, comma separated, for the message about an unknown one.
+std::string LevelNames(const std::filesystem::path& dataRoot) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dataRoot / "config" / "Levels", ec), end; !ec && it != end;
+         it.increment(ec))
+        if (it->path().extension() == ".json") names.push_back(it->path().stem().string());
+    std::sort(names.begin(), names.end());
+    std::string list;
+    for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+    return list;
+}
+
+constexpr const char* kNoWindowHint =
+    "to play anyway, run it on a virtual display (xvfb-run -a build/dentist), or watch the built-in player "
+    "headless: build/dentist --headless --autoplay --screenshot-dir DIR";
+
 }  // namespace
 
 int Run(int argc, char** argv) {
@@ -43,6 +61,7 @@ int Run(int argc, char** argv) {
         return 2;
     }
     const Options& options = *parsed;
+    engine::Log::SetQuiet(!options.verbose);
     if (options.help) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;
@@ -72,8 +91,8 @@ int Run(int argc, char** argv) {
     }
     if (!options.level.empty()) {
         if (!LevelAssetExists(options.level)) {
-            std::fprintf(stderr, "dentist: --level %s: no such level in %s/config/Levels\n", options.level.c_str(),
-                         dataRoot.string().c_str());
+            std::fprintf(stderr, "dentist: --level %s: no such level in %s/config/Levels; the levels are: %s\n",
+                         options.level.c_str(), dataRoot.string().c_str(), LevelNames(dataRoot).c_str());
             return 2;
         }
         office::LevelsConfig::forcedLevel = options.level;
@@ -88,6 +107,14 @@ int Run(int argc, char** argv) {
     store.Open(saveDir);  // a folder or file it cannot use is a warning; the game plays on in memory
     engine::PreferenceStore::SetCurrent(&store);
 
+    // The window first: without a display the player learns what to do before any audio noise.
+    auto presentation = Presentation::Create(options.presentation, error);
+    if (!presentation) {
+        std::fprintf(stderr, "dentist: %s\n", error.c_str());
+        if (!options.headless) std::fprintf(stderr, "dentist: %s\n", kNoWindowHint);
+        return 1;
+    }
+
     ServiceOptions serviceOptions = options.services;
     serviceOptions.headless = options.headless;
     auto services = GameServices::Create(serviceOptions, dataRoot.string(), saveDir, error);
@@ -95,12 +122,10 @@ int Run(int argc, char** argv) {
         std::fprintf(stderr, "dentist: %s\n", error.c_str());
         return 1;
     }
-
-    auto presentation = Presentation::Create(options.presentation, error);
-    if (!presentation) {
-        std::fprintf(stderr, "dentist: %s\n", error.c_str());
-        return 1;
-    }
+    std::fprintf(stderr, "dentist %s: saving in %s, language %s\n", project.version.c_str(), saveDir.c_str(),
+                 services->language().c_str());
+    if (options.headless && !options.frames && !options.seconds && !options.autoplay)
+        std::fprintf(stderr, "dentist: headless with no --frames, --seconds or --autoplay: runs until interrupted\n");
 
     int status = 0;
     std::string failure;  // reported last, after the shutdown's log lines

@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -34,6 +35,14 @@ bool IsLevelName(const std::string& s) {
     return !s.empty() && s.find_first_of("/\\") == std::string::npos && s.find("..") == std::string::npos;
 }
 
+// "Level_1.json" and "Level_1" name the same level asset.
+std::string LevelName(const std::string& s) {
+    constexpr std::string_view kExtension = ".json";
+    if (s.size() > kExtension.size() && s.compare(s.size() - kExtension.size(), kExtension.size(), kExtension) == 0)
+        return s.substr(0, s.size() - kExtension.size());
+    return s;
+}
+
 bool ParseSize(const std::string& s, int& w, int& h) {
     auto x = s.find('x');
     return x != std::string::npos && ParseInt(s.substr(0, x), w) && ParseInt(s.substr(x + 1), h) && w > 0 && h > 0 &&
@@ -50,7 +59,7 @@ const std::map<std::string, Flag>& Flags() {
     static const std::map<std::string, Flag> flags = {
         {"--headless", {false, [](Options& o, const std::string&) { return o.headless = true; }, "run without a window or audio device"}},
         {"--frames", {true, [](Options& o, const std::string& v) { int n; if (!ParseInt(v, n) || n < 0) return false; o.frames = n; return true; }, "N: run N frames, then exit"}},
-        {"--seconds", {true, [](Options& o, const std::string& v) { double s; if (!ParseDouble(v, s) || s < 0) return false; o.seconds = s; return true; }, "S: run S seconds of game time, then exit"}},
+        {"--seconds", {true, [](Options& o, const std::string& v) { double s; if (!ParseDouble(v, s) || !std::isfinite(s) || s < 0) return false; o.seconds = s; return true; }, "S: run S seconds of game time, then exit"}},
         {"--data", {true, [](Options& o, const std::string& v) { o.dataDir = v; return !v.empty(); }, "DIR: the game's data folder"}},
         {"--save-dir", {true, [](Options& o, const std::string& v) { o.saveDir = v; return !v.empty(); }, "DIR: where progress is saved"}},
         {"--validate-data", {false, [](Options& o, const std::string&) { return o.validateData = true; }, "check every data file and list the problems"}},
@@ -58,16 +67,17 @@ const std::map<std::string, Flag>& Flags() {
         {"--window", {true, [](Options& o, const std::string& v) { return ParseSize(v, o.presentation.width, o.presentation.height); }, "WxH: the window's (or headless frame's) size in pixels"}},
         {"--fullscreen", {false, [](Options& o, const std::string&) { return o.presentation.fullscreen = true; }, "start in full screen (F11 toggles)"}},
         {"--screenshot", {true, [](Options& o, const std::string& v) { o.presentation.screenshot = v; return !v.empty(); }, "FILE: write the last frame as PNG"}},
-        {"--screenshot-every", {true, [](Options& o, const std::string& v) { double s; if (!ParseDouble(v, s) || s <= 0) return false; o.presentation.screenshotEvery = s; return true; }, "S: write a frame every S seconds of game time (with --screenshot-dir)"}},
+        {"--screenshot-every", {true, [](Options& o, const std::string& v) { double s; if (!ParseDouble(v, s) || !std::isfinite(s) || s <= 0) return false; o.presentation.screenshotEvery = s; return true; }, "S: write a frame every S seconds of game time (with --screenshot-dir)"}},
         {"--screenshot-dir", {true, [](Options& o, const std::string& v) { o.presentation.screenshotDir = v; return !v.empty(); }, "DIR: where --screenshot-every and --autoplay write their screenshots"}},
         {"--scene", {true, [](Options& o, const std::string& v) { o.scene = v; return !v.empty(); }, "NAME: start in the scene data/scenes/NAME.json"}},
         {"--safe-area", {true, [](Options& o, const std::string& v) { o.presentation.safeArea = engine::ParseSafeArea(v); return o.presentation.safeArea.has_value(); }, "x,y,w,h: simulate a safe area (fractions of the screen)"}},
         {"--mute", {false, [](Options& o, const std::string&) { return o.services.mute = true; }, "start with sound off for this run only"}},
         {"--audio-out", {true, [](Options& o, const std::string& v) { o.services.audioOut = v; return !v.empty(); }, "FILE: record the mix to a WAV file"}},
-        {"--lang", {true, [](Options& o, const std::string& v) { o.services.language = v; return !v.empty(); }, "CODE: play in this language (en, es, fr, de)"}},
+        {"--lang", {true, [](Options& o, const std::string& v) { o.services.language = v; return !v.empty(); }, "CODE: play in this language (en, es, fr, de; any case, a region such as es-ES is ignored)"}},
         {"--autoplay", {false, [](Options& o, const std::string&) { return o.autoplay = true; }, "the built-in player plays (in the window, or headless)"}},
         {"--levels", {true, [](Options& o, const std::string& v) { int n; if (!ParseInt(v, n) || n < 1) return false; o.levels = n; return true; }, "N: with --autoplay, exit after N won levels, back in the reception"}},
-        {"--level", {true, [](Options& o, const std::string& v) { o.level = v; return IsLevelName(v); }, "NAME: play the level data/config/Levels/NAME.json in every office visit"}},
+        {"--level", {true, [](Options& o, const std::string& v) { o.level = LevelName(v); return IsLevelName(o.level); }, "NAME: play the level data/config/Levels/NAME.json in every office visit (.json may be left out)"}},
+        {"--verbose", {false, [](Options& o, const std::string&) { return o.verbose = true; }, "also show information lines (saves, loads)"}},
         {"--seed", {true, [](Options& o, const std::string& v) { std::uint64_t n; if (!ParseUnsigned(v, n)) return false; o.seed = n; return true; }, "N: seed the random source, so a run repeats exactly (default: from the clock)"}},
         {"--help", {false, [](Options& o, const std::string&) { return o.help = true; }, "print this help"}},
     };

@@ -19,6 +19,7 @@ struct Options {
     bool validateData = false;
     bool version = false;
     bool help = false;
+    bool verbose = false;  // show information lines too (warnings and errors always show)
     std::string scene;  // start in this scene of data/scenes instead of build index 0
     bool autoplay = false;      // the built-in player plays
     std::optional<int> levels;  // with autoplay: stop after this many won levels

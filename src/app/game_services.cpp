@@ -29,11 +29,22 @@ std::unique_ptr<GameServices> GameServices::Create(const ServiceOptions& options
 
     engine::PreferenceStore* store = engine::PreferenceStore::Current();
     std::string language = store ? store->GetString(kLanguageKey, "") : std::string();
-    s->localization_.Init(dataRoot, language, [](const std::string& code) {
-        if (engine::PreferenceStore* prefs = engine::PreferenceStore::Current()) prefs->SetString(kLanguageKey, code);
-    });
-    if (!options.language.empty() && !s->localization_.SetLanguage(options.language))
-        engine::Log::Warning("--lang {}: no such language", options.language);
+    // With no choice saved, the system's language when the game has it; --lang overrides both.
+    s->localization_.Init(
+        dataRoot, language,
+        [](const std::string& code) {
+            if (engine::PreferenceStore* prefs = engine::PreferenceStore::Current())
+                prefs->SetString(kLanguageKey, code);
+        },
+        engine::Localization::SystemLanguage());
+    if (!options.language.empty()) {
+        std::string code = engine::Localization::LanguageCodeOf(options.language);
+        if (s->localization_.Offers(code))
+            s->localization_.SetLanguage(code);
+        else
+            engine::Log::Warning("--lang {}: no such language; the game offers {}", options.language,
+                                 s->localization_.OfferedCodes());
+    }
     s->analytics_.Init(engine::ProjectSettings::Current().applicationId, saveDir);
 
     engine::Localization::SetCurrent(&s->localization_);

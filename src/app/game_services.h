@@ -27,6 +27,8 @@ public:
     ~GameServices();
     // Hooks the services into the engine's frame.
     void Attach(engine::Engine& engine);
+    // The language the run starts in.
+    const std::string& language() const { return localization_.CurrentLanguage(); }
 
 private:
     GameServices() = default;

@@ -21,8 +21,9 @@ struct Result {
     std::string output;
 };
 
-Result RunProgram(const std::string& args) {
-    std::string cmd = std::string(DENTIST_BINARY) + " " + args + " 2>&1";
+// Runs a shell command line, its standard error joined to its output.
+Result RunCommand(const std::string& commandLine) {
+    std::string cmd = commandLine + " 2>&1";
     FILE* pipe = popen(cmd.c_str(), "r");
     std::string out;
     std::array<char, 4096> buf;
@@ -30,6 +31,8 @@ Result RunProgram(const std::string& args) {
     int status = pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
+
+Result RunProgram(const std::string& args) { return RunCommand(std::string(DENTIST_BINARY) + " " + args); }
 
 fs::path FreshDir(const std::string& name) {
     fs::path dir = fs::temp_directory_path() / ("dentist_program_" + name + "_" + std::to_string(getpid()));
@@ -200,7 +203,7 @@ TEST(Program, ThePrivacyPolicyWaitsForThePlayerAndAutoplayAcceptsIt) {
 
 TEST(Program, ANamedLevelIsPlayedWithoutTouchingTheLevelAlternation) {
     fs::path dir = FreshDir("level");
-    Result r = RunProgram("--headless --autoplay --levels 1 --level Level_2 --save-dir " + dir.string());
+    Result r = RunProgram("--headless --autoplay --levels 1 --level Level_2.json --save-dir " + dir.string());
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(SavedValue(dir, "TestLevelCounter"), nullptr);
     EXPECT_EQ(AnalyticsEvents(dir, "level_start").size(), LevelOperationNames("Level_2").size());
@@ -208,6 +211,8 @@ TEST(Program, ANamedLevelIsPlayedWithoutTouchingTheLevelAlternation) {
     Result missing = RunProgram("--headless --level NoSuchLevel --save-dir " + dir.string());
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.output.rfind("dentist: --level NoSuchLevel: no such level in ", 0), 0u) << missing.output;
+    EXPECT_NE(missing.output.find("the levels are: "), std::string::npos) << missing.output;
+    EXPECT_NE(missing.output.find("Level_1, Level_2"), std::string::npos) << missing.output;
     fs::remove_all(dir);
 }
 
@@ -250,7 +255,7 @@ std::string FileBytes(const fs::path& file) {
 TEST(Program, TwoAutoplayRunsWithTheSameSeedRepeatExactly) {
     fs::path dirs[2] = {FreshDir("seed_a"), FreshDir("seed_b")};
     for (const fs::path& dir : dirs) {
-        Result r = RunProgram("--headless --autoplay --levels 1 --seed 424242 --save-dir " + dir.string() +
+        Result r = RunProgram("--headless --verbose --autoplay --levels 1 --seed 424242 --save-dir " + dir.string() +
                               " --screenshot " + (dir / "last.png").string());
         ASSERT_EQ(r.status, 0) << r.output;
         EXPECT_NE(r.output.find("Random seed: 424242"), std::string::npos) << r.output;
@@ -264,8 +269,51 @@ TEST(Program, TwoAutoplayRunsWithTheSameSeedRepeatExactly) {
     for (const fs::path& dir : dirs) fs::remove_all(dir);
 }
 
+// One start line names the version, the save folder and the language; information lines show
+// only with --verbose; the language follows --lang in any case or region, else the system's.
+TEST(Program, StartLineLanguageChoiceAndVerbosity) {
+    struct Case {
+        const char* env;
+        const char* args;
+        const char* language;
+        bool warnsOfLanguage;
+        bool infoLines;
+    };
+    const Case cases[] = {
+        {"LANG=C", "", "en", false, false},
+        {"LANG=fr_FR.UTF-8", "", "fr", false, false},
+        {"LANG=ja_JP.UTF-8", "", "en", false, false},
+        {"LANG=fr_FR.UTF-8", "--lang ES-es", "es", false, false},
+        {"LANG=C", "--lang xx", "en", true, false},
+        {"LANG=C", "--verbose", "en", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.env) + " " + c.args);
+        fs::path dir = FreshDir("start");
+        Result r = RunCommand(std::string("env -u LC_ALL -u LC_MESSAGES ") + c.env + " " + DENTIST_BINARY +
+                              " --headless --frames 5 " + c.args + " --save-dir " + dir.string());
+        const std::string& out = r.output;
+        ASSERT_EQ(r.status, 0) << out;
+        EXPECT_NE(out.find("dentist 0.1.0: saving in " + dir.string() + ", language " + c.language + "\n"),
+                  std::string::npos)
+            << out;
+        std::size_t warning = out.find("--lang xx: no such language; the game offers de, en, es, fr");
+        EXPECT_EQ(warning != std::string::npos, c.warnsOfLanguage) << out;
+        if (warning != std::string::npos) {
+            EXPECT_EQ(out.find("no such language", warning + 20), std::string::npos);
+        }
+        EXPECT_EQ(out.find("[info] Save:") != std::string::npos, c.infoLines) << out;
+        fs::remove_all(dir);
+    }
+    fs::path dir = FreshDir("forever");
+    Result forever = RunCommand("timeout 1 " + std::string(DENTIST_BINARY) + " --headless --save-dir " + dir.string());
+    EXPECT_NE(forever.output.find("runs until interrupted"), std::string::npos) << forever.output;
+    fs::remove_all(dir);
+}
+
 TEST(Program, BadCommandLinesFailWithAReason) {
-    for (const char* args : {"--frames", "--frames -3", "--bogus", "--seconds abc", "--levels 2", "--level ../x"}) {
+    for (const char* args : {"--frames", "--frames -3", "--bogus", "--seconds abc", "--seconds nan", "--seconds inf",
+                             "--screenshot-every inf", "--levels 2", "--level ../x"}) {
         Result r = RunProgram(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_EQ(r.output.rfind("dentist: ", 0), 0u) << r.output;

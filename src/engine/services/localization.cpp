@@ -1,5 +1,8 @@
 #include "engine/services/localization.h"
 
+#include <cctype>
+#include <cstdlib>
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -45,7 +48,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 }  // namespace
 
 void Localization::Init(const std::filesystem::path& dataRoot, const std::string& initialCode,
-                        RememberFn onRemember) {
+                        RememberFn onRemember, const std::string& unsavedCode) {
     locales_.clear();
     current_.clear();
     onRemember_ = std::move(onRemember);
@@ -61,6 +64,8 @@ void Localization::Init(const std::filesystem::path& dataRoot, const std::string
 
     if (Find(initialCode)) {
         current_ = initialCode;
+    } else if (initialCode.empty() && Find(unsavedCode)) {
+        current_ = unsavedCode;
     } else {
         if (!initialCode.empty())
             Log::Warning("Language \"{}\" is not available; using the default language", initialCode);
@@ -148,6 +153,24 @@ std::vector<LanguageInfo> Localization::Languages() const {
     std::vector<LanguageInfo> languages;
     for (const auto& [code, locale] : locales_) languages.push_back({code, locale.name});
     return languages;
+}
+
+std::string Localization::OfferedCodes() const {
+    std::string codes;
+    for (const auto& [code, locale] : locales_) codes += (codes.empty() ? "" : ", ") + code;
+    return codes;
+}
+
+std::string Localization::LanguageCodeOf(std::string_view codeOrLocale) {
+    std::string code(codeOrLocale.substr(0, codeOrLocale.find_first_of("-_.@")));
+    for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return code == "c" || code == "posix" ? std::string() : code;
+}
+
+std::string Localization::SystemLanguage() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(name); value && *value) return LanguageCodeOf(value);
+    return {};
 }
 
 Localization* Localization::Current() { return g_current; }

@@ -40,9 +40,10 @@ public:
     // holds a non-string text or clip, or repeats a code already loaded, is one error line naming
     // it; the other files load all the same. The current language becomes initialCode when that
     // is loaded, else English, else the first loaded code; a remembered code that is no longer
-    // offered is a warning. Init itself neither remembers nor raises LanguageChanged.
+    // offered is a warning. With no initialCode, `unsavedCode` (the system's language, say) is
+    // taken when it is loaded, silently otherwise. Init neither remembers nor raises LanguageChanged.
     void Init(const std::filesystem::path& dataRoot, const std::string& initialCode = {},
-              RememberFn onRemember = {});
+              RememberFn onRemember = {}, const std::string& unsavedCode = {});
 
     // The current language's code; empty when nothing loaded.
     const std::string& CurrentLanguage() const { return current_; }
@@ -59,6 +60,16 @@ public:
     std::string GetAudioPath(std::string_view term) const;
     // The loaded languages, by code.
     std::vector<LanguageInfo> Languages() const;
+    // Whether `code` is one of the loaded languages.
+    bool Offers(std::string_view code) const { return Find(code) != nullptr; }
+    // Their codes, comma separated ("de, en, es, fr"), for messages.
+    std::string OfferedCodes() const;
+
+    // The language part of a code or locale name, lower case: "es-ES", "ES", "es_ES.UTF-8" -> "es";
+    // empty for "C" and "POSIX".
+    static std::string LanguageCodeOf(std::string_view codeOrLocale);
+    // The language of the system's locale (LC_ALL, LC_MESSAGES, LANG); empty when none is set.
+    static std::string SystemLanguage();
 
     Event<> LanguageChanged;
 

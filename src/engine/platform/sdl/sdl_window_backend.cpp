@@ -6,28 +6,36 @@ namespace engine {
 
 SdlWindowBackend::SdlWindowBackend(const std::string& title, int width, int height, bool fullscreen,
                                    std::string& error) {
+#if defined(__linux__) && !defined(__ANDROID__)
+    // No display at all: say so before SDL probes its drivers and prints their complaints.
+    auto unset = [](const char* name) { const char* v = SDL_getenv(name); return !v || !*v; };
+    if (unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("SDL_VIDEODRIVER")) {
+        error = "no display to open a window on (DISPLAY is not set)";
+        return;
+    }
+#endif
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = std::string("cannot open a window (") + SDL_GetError() + "); run with --headless";
+        error = std::string("cannot open a window (") + SDL_GetError() + ")";
         return;
     }
     videoStarted_ = true;
     // Without a display SDL falls back to drivers that show nothing; only take them when asked for.
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
-        error = "no display to open a window on; run with --headless";
+        error = "no display to open a window on";
         return;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) {
-        error = std::string("cannot open a window (") + SDL_GetError() + "); run with --headless";
+        error = std::string("cannot open a window (") + SDL_GetError() + ")";
         return;
     }
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) error = std::string("cannot draw into the window (") + SDL_GetError() + "); run with --headless";
+    if (!renderer_) error = std::string("cannot draw into the window (") + SDL_GetError() + ")";
     lastFrame_ = SDL_GetPerformanceCounter();
 }
 
