@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes data JSON the way the hand-edited files look: two-space indent, lists of plain values
-on one line. Usage: python3 tools/jsonfmt.py FILE... (rewrites in place), or import dumps()."""
+on one line. Usage: python3 tools/jsonfmt.py FILE... (rewrites in place), or import dumps() and
+write(); every generator writes through write(), naming itself in the file's "generatedBy"."""
 import json
 import sys
 
@@ -20,7 +21,14 @@ def dumps(value, indent=0):
     return json.dumps(value)
 
 
-def write(path, value):
+GENERATED_BY = "generatedBy"  # top-level member naming the script that writes a generated file
+
+
+def write(path, value, generator=None):
+    """Writes value to path; with generator (a path such as "tools/make_office.py") the file starts
+    with a "generatedBy" member naming it, so that readers know to edit the script instead."""
+    if generator is not None:
+        value = {GENERATED_BY: generator, **{k: v for k, v in value.items() if k != GENERATED_BY}}
     with open(path, "w") as f:
         f.write(dumps(value) + "\n")
 

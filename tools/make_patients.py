@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
-"""Builds the patient templates, their animations and animation references, the mouth interior
-template and the patients' showcase scene from data/art (rig.json per animal, mouth_layout.json).
+"""Builds the patient templates, their animations and animation references and the patients'
+showcase scene from data/art (rig.json per animal); the patients' X-ray tooth and mouth-guard
+places come from the mouth layout (tools/office/mouth.py, which tools/make_office.py writes).
 
 Run from anywhere: python3 tools/make_patients.py. Edit this script, not its output."""
-import json
-import math
-import os
+from office import common
+from office.common import rnd
+from office.ids import Scope
+from office.mouth import Mouth
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-DATA = os.path.join(ROOT, "data")
+GENERATOR = "tools/make_patients.py"
 ANIMALS = ["bear", "lion", "elephant", "crocodile"]
 LAYER = "Character"
 PPU = 100.0
@@ -22,54 +23,22 @@ SHOWN = {
     "win": {"mouth_closed", "trunk"},
     "cry": {"mouth_sad", "tear_l", "tear_r", "trunk"},
 }
-MOUTH_ORDER = {"back": 30, "tongue": 31, "tooth": 32, "fang": 33, "spot": 34, "gum": 35, "hint": 36, "outline": 37,
-               "arc": 38}
-# Tartar spots of the tooth-stone operation: (row, tooth index), in the order the scaler meets them.
-TARTAR_TEETH = [("upper", 2), ("upper", 5), ("lower", 6), ("lower", 1)]
-TARTAR_FROM_PIVOT = 0.62  # the spot's distance from the tooth's gum-end pivot, towards the crown
-FANG_SLOTS = {"upper": {1: "leftUpFang", 6: "rightUpFang"}, "lower": {1: "leftDownFang", 6: "rightDownFang"}}
-HINT_COLOR = [0, 1, 0, 0]
 # Sorting orders of the look that follows the finger, drawn over the resting eye, and of the eyelids.
 LOOK_ORDER = {"look": 50, "pupil": 51, "eyelid": 52}
-
-
-def rnd(v):
-    return round(v, 4)
+# The tooth each patient's X-ray view finds (row, index in the row); none of them a fang.
+XRAY_TOOTH = {"bear": ("lower", 5), "lion": ("upper", 2), "elephant": ("lower", 3), "crocodile": ("upper", 5)}
 
 
 def write(path, data):
-    full = os.path.join(DATA, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
+    common.write(path, data, GENERATOR)
 
 
 def read(path):
-    with open(os.path.join(DATA, path)) as f:
-        return json.load(f)
+    return common.read(path)
 
 
-def pivot_of(sprite):
-    try:
-        return read("art/" + sprite + ".import.json").get("pivot", [0.5, 0.5])
-    except FileNotFoundError:
-        return [0.5, 0.5]
-
-
-class Ids:
-    def __init__(self):
-        self.next = 1
-
-    def __call__(self):
-        self.next += 1
-        return self.next - 1
-
-
-def sprite_component(ids, sprite, order, **fields):
-    f = {"sprite": sprite, "sortingLayerName": LAYER, "sortingOrder": order}
-    f.update(fields)
-    return {"id": ids(), "type": "SpriteRenderer", "fields": f}
+def sprite_component(sprite, order, **fields):
+    return common.sprite_component(sprite, LAYER, order, **fields)
 
 
 # ---- patients ------------------------------------------------------------------------------
@@ -160,19 +129,30 @@ def animations(rig):
     return out
 
 
+def mouth_places(animal):
+    """The patient's X-ray tooth (position and rotation) and mouth-guard position, in the space of
+    the mouth interior: the X-ray tooth sits on the crown of its tooth, turned as the tooth is;
+    the guard sits between the crowns of the two rows."""
+    mouth = Mouth()
+    row, index = XRAY_TOOTH[animal]
+    crowns = [mouth.crown_centre(t["row"], t["index"]) for t in mouth.teeth]
+    guard_y = rnd(sum(c[1] for c in crowns) / len(crowns))
+    return {"xrayToothPos": mouth.crown_centre(row, index), "xrayToothRotation": [mouth.slot(row, index)["rotationZ"], 0],
+            "mouthGuardLocalPosition": [0, guard_y, 0]}
+
+
 def patient(rig, animal, anims):
-    ids = Ids()
     Animal = animal.capitalize()
+    ids = Scope("templates/Patients/%s.json" % Animal, is_template=True)
     bones = {b["name"]: b for b in rig["bones"]}
     children = {}
     for b in rig["bones"]:
         children.setdefault(b["parent"], []).append(b["name"])
-    ref = {}  # bone name -> object id
+    ref = {}  # part name -> path of its object in the template
 
-    def entry(name):
+    def entry(name, path):
         b = bones[name]
-        oid = ids()
-        ref[name] = oid
+        ref[name] = path
         x, y = rest(b)
         tf = {"position": [x, y, 0]}
         scale = b.get("scale", [1, 1])
@@ -182,86 +162,90 @@ def patient(rig, animal, anims):
             active = True
         if scale != [1, 1]:
             tf["scale"] = [scale[0], scale[1], 1]
-        e = {"id": oid, "name": name, "transform": tf, "components": [], "children": []}
+        e = {"name": name, "transform": tf, "components": [], "children": []}
         if not active:
             e["active"] = False
         if b.get("sprite"):
             order = LOOK_ORDER[name[:-2]] if name[:-2] in LOOK_ORDER else b["order"]
-            e["components"].append(sprite_component(ids, b["sprite"], order))
+            e["components"].append(sprite_component(b["sprite"], order))
         if name in ("pupil_l", "pupil_r"):
             eye = bones["eye_" + name[-1]]
-            e["components"].append({"id": ids(), "type": "EyeTracker",
-                                    "fields": {"clampMagnitude": rnd(eye["pupilRadius"] / PPU)}})
+            e["components"].append({"type": "EyeTracker", "fields": {"clampMagnitude": rnd(eye["pupilRadius"] / PPU)}})
         for c in children.get(name, []):
             if c in ("pupil_l", "pupil_r"):
-                e["children"].extend(eye_pupils(c))
+                e["children"].extend(eye_pupils(c, path))
             else:
-                e["children"].append(entry(c))
+                e["children"].append(entry(c, join(path, c)))
         if name == "mouth":
             s = b["interiorScale"]
-            oid = ids()
-            ref["mouth_interior"] = oid
-            e["children"].append({"id": oid, "name": "mouth_interior",
-                                  "transform": {"position": [0, 0, 0], "scale": [s, s, 1]}})
+            ref["mouth_interior"] = join(path, "mouth_interior")
+            e["children"].append({"name": "mouth_interior", "transform": {"position": [0, 0, 0], "scale": [s, s, 1]}})
         if name == "reward":
-            oid = ids()
-            ref["present"] = oid
-            e["children"].append({"id": oid, "name": "present", "transform": {"position": [0, 0, 0]},
-                                  "components": [sprite_component(ids, "office/present_red", b["order"])]})
+            ref["present"] = join(path, "present")
+            e["children"].append({"name": "present", "transform": {"position": [0, 0, 0]},
+                                  "components": [sprite_component("office/present_red", b["order"])]})
         if not e["children"]:
             del e["children"]
         if not e["components"]:
             del e["components"]
         return e
 
-    def eye_pupils(name):
+    def eye_pupils(name, eye_path):
         """A resting pupil, always shown, and the look that follows the finger: a copy of the eye
         white carrying the tracking pupil, shown over the resting eye while the patient is treated."""
         b = bones[name]
         side = name[-1]
-        rest_pupil = {"id": ids(), "name": "pupil_rest_" + side, "transform": {"position": [0, 0, 0]},
-                      "components": [sprite_component(ids, b["sprite"], b["order"])]}
-        look_id = ids()
-        ref["look_" + side] = look_id
-        look = {"id": look_id, "name": "look_" + side, "active": False, "transform": {"position": [0, 0, 0]},
-                "components": [sprite_component(ids, bones[b["parent"]]["sprite"], LOOK_ORDER["look"])],
-                "children": [entry(name)]}
+        rest_pupil = {"name": "pupil_rest_" + side, "transform": {"position": [0, 0, 0]},
+                      "components": [sprite_component(b["sprite"], b["order"])]}
+        look_path = join(eye_path, "look_" + side)
+        ref["look_" + side] = look_path
+        look = {"name": "look_" + side, "active": False, "transform": {"position": [0, 0, 0]},
+                "components": [sprite_component(bones[b["parent"]]["sprite"], LOOK_ORDER["look"])],
+                "children": [entry(name, join(look_path, name))]}
         return [rest_pupil, look]
 
-    root = entry("root")
+    root = entry("root", "")
     root["name"] = Animal
-    skeleton, character, opener, animator = ids(), ids(), ids(), ids()
+    obj = lambda part: ids.ref(ref[part])  # noqa: E731
+    skeleton, animator = ids.ref("", "SkeletonAnimation"), ids.ref("", "FrameAnimator")
     layout = read("art/office/mouth_layout.json")
     config = "Animations/" + Animal + "/"
+    character = {
+        "characterID": animal,
+        "isUseFang": rig["fangs"],
+        "xrayToothSprite": "office/xray_tooth",
+        "rewardObjectRenderer": obj("present"),
+        "rootBoneForMouth": obj("mouth_interior"),
+        "rewardObjectTransformOnAnimal": obj("reward"),
+        "rightHandObj": obj("hand_r"),
+        "leftHandObj": obj("hand_l"),
+        "mouth": "characters/" + animal + "/mouth",
+        "xRayBackgroundSprite": "characters/" + animal + "/xray",
+        "throatHintLocalPosition": layout["throat_hint"] + [0],
+        "graphic": skeleton,
+        "winAnimationRedAsset": config + "win",
+        "startSittingAnimationRedAsset": config + "idle",
+        "leftEye": obj("look_l"), "rightEye": obj("look_r"),
+        "leftEyelid": obj("eyelid_l"), "rightEyelid": obj("eyelid_r"),
+        "eyeAnimator": animator}
+    character.update(mouth_places(animal))
     root["components"] = [
-        {"id": skeleton, "type": "SkeletonAnimation",
+        {"type": "SkeletonAnimation",
          "fields": {"animations": [animal + "/" + n for n in anims], "animationName": "idle", "loop": True}},
-        {"id": character, "type": "DentistSkeletonCharacter", "fields": {
-            "characterID": animal,
-            "isUseFang": rig["fangs"],
-            "xrayToothSprite": "office/xray_tooth",
-            "rewardObjectRenderer": ref["present"],
-            "rootBoneForMouth": ref["mouth_interior"],
-            "rewardObjectTransformOnAnimal": ref["reward"],
-            "rightHandObj": ref["hand_r"],
-            "leftHandObj": ref["hand_l"],
-            "mouth": "characters/" + animal + "/mouth",
-            "xRayBackgroundSprite": "characters/" + animal + "/xray",
-            "throatHintLocalPosition": layout["throat_hint"] + [0],
-            "graphic": skeleton,
-            "winAnimationRedAsset": config + "win",
-            "startSittingAnimationRedAsset": config + "idle",
-            "leftEye": ref["look_l"], "rightEye": ref["look_r"],
-            "leftEyelid": ref["eyelid_l"], "rightEyelid": ref["eyelid_r"],
-            "eyeAnimator": animator}},
-        {"id": opener, "type": "PlayCustomSkeletonAnimationAfterStart", "fields": {
+        {"type": "DentistSkeletonCharacter", "fields": character},
+        {"type": "PlayCustomSkeletonAnimationAfterStart", "fields": {
             "graphic": skeleton, "animationRefAsset": config + "open_mouth", "startDelay": START_DELAY}},
-        {"id": animator, "type": "FrameAnimator", "fields": {"states": [{
+        {"type": "FrameAnimator", "fields": {"states": [{
             "name": "Eyelid", "duration": EYELID_BLINK[-1][0],
-            "curves": [{"target": ref[lid], "scaleY": [{"time": k[0], "value": k[1]} for k in EYELID_BLINK]}
+            "curves": [{"target": obj(lid), "scaleY": [{"time": k[0], "value": k[1]} for k in EYELID_BLINK]}
                        for lid in ("eyelid_l", "eyelid_r")]}]}},
     ]
-    return {"object": root}, ref
+    ids.assign([root])
+    return {"object": root}
+
+
+def join(path, name):
+    return name if path == "" else path + "/" + name
 
 
 def make_patient(animal):
@@ -271,130 +255,39 @@ def make_patient(animal):
     for name, (duration, tracks) in anims.items():
         write("anim/%s/%s.json" % (animal, name), {"name": name, "duration": duration, "tracks": tracks})
         write("config/Animations/%s/%s.json" % (Animal, name), {"name": name, "duration": duration})
-    template, _ = patient(rig, animal, anims)
+    template = patient(rig, animal, anims)
     write("templates/Patients/%s.json" % Animal, template)
     return rig
-
-
-# ---- mouth interior ------------------------------------------------------------------------
-
-def mouth_interior():
-    layout = read("art/office/mouth_layout.json")
-    ids = Ids()
-    root_id, mouth_id = ids(), ids()
-    back = {"id": ids(), "name": "MouthBackground", "transform": {"position": [0, 0, 0]},
-            "components": [sprite_component(ids, "office/mouth_back", MOUTH_ORDER["back"])]}
-    xray = {"id": ids(), "name": "XRayBackground", "active": False, "transform": {"position": [0, 0, 0]},
-            "components": [sprite_component(ids, "office/xray_background", MOUTH_ORDER["back"])]}
-    tongue = {"id": ids(), "name": "Tongue", "transform": {"position": layout["tongue"] + [0]},
-              "components": [sprite_component(ids, "office/tongue", MOUTH_ORDER["tongue"])]}
-    gums = [{"id": ids(), "name": "Gum" + row.capitalize(), "transform": {"position": layout["gum_" + row] + [0]},
-             "components": [sprite_component(ids, "office/gum_" + row, MOUTH_ORDER["gum"])]}
-            for row in ("upper", "lower")]
-    teeth, tooth_ids, fangs = [], [], {}
-    for slot in layout["teeth"]:
-        row, index = slot["row"], slot["index"]
-        tid, comp = ids(), ids()
-        tooth_ids.append(comp)
-        pivot_y = pivot_of("office/tooth_" + row)[1]
-        crown = rnd(-(pivot_y - 0.5) * 156 / PPU)  # the crown's centre from the gum-end pivot
-        view, hint, outline, arc = ids(), ids(), ids(), ids()
-        kids = [
-            {"id": view, "name": "View", "transform": {"position": [0, 0, 0]},
-             "components": [sprite_component(ids, "office/tooth_" + row, MOUTH_ORDER["tooth"])]},
-        ]
-        hint_comp_id = ids()
-        hint_entry = {"id": hint, "name": "Hint", "transform": {"position": [0, 0, 0]},
-                      "components": [sprite_component(ids, "office/tooth_hint_" + row, MOUTH_ORDER["hint"],
-                                                      color=HINT_COLOR)]}
-        fields = {"toothView": view, "toothHintView": hint, "outlineStartViewObject": outline,
-                  "outlineFillSpriteObject": arc}
-        fang_name = FANG_SLOTS[row].get(index)
-        hint_fields = {}
-        if fang_name:
-            fang, fang_hint = ids(), ids()
-            fangs[fang_name] = fang
-            kids.append({"id": fang, "name": "Fang", "active": False, "transform": {"position": [0, 0, 0]},
-                         "components": [sprite_component(ids, "office/fang_%s_yellow" % row, MOUTH_ORDER["fang"])]})
-            kids.append({"id": fang_hint, "name": "FangHint", "active": False, "transform": {"position": [0, 0, 0]},
-                         "components": [sprite_component(ids, "office/fang_hint_" + row, MOUTH_ORDER["hint"],
-                                                         color=HINT_COLOR)]})
-            fields.update({"fang": fang, "yellowFangSprite": "office/fang_%s_yellow" % row,
-                           "whiteFangSprite": "office/fang_" + row})
-            hint_fields["fangHint"] = fang_hint
-        hint_entry["components"].append({"id": hint_comp_id, "type": "ToothHint", "fields": hint_fields})
-        kids.append(hint_entry)
-        kids.append({"id": outline, "name": "Outline", "transform": {"position": [0, crown, 0]},
-                     "components": [sprite_component(ids, "office/tooth_outline", MOUTH_ORDER["outline"])]})
-        kids.append({"id": arc, "name": "Arc", "transform": {"position": [0, crown, 0]},
-                     "components": [sprite_component(ids, "office/tooth_arc", MOUTH_ORDER["arc"], material={
-                         "shader": "Sprites/RadialArc", "floats": {"_Arc2": 360}})]})
-        teeth.append({"id": tid, "name": "Tooth_%s_%d" % (row, index),
-                      "transform": {"position": [slot["x"], slot["y"], 0], "rotation": [0, 0, slot["rotationZ"]]},
-                      "components": [{"id": comp, "type": "Tooth", "fields": fields}], "children": kids})
-    throat = {"id": ids(), "name": "ThroatHint", "active": False, "transform": {"position": layout["throat_hint"] + [0]},
-              "components": [sprite_component(ids, "office/throat_hint", MOUTH_ORDER["hint"])]}
-    spots = tartar_spots(ids, layout, teeth)
-    mouth_fields = {"mouthBackgroundView": back["components"][0]["id"],
-                    "xRayViewBackground": xray["components"][0]["id"],
-                    "tongue": tongue["id"], "tooth": tooth_ids}
-    mouth_fields.update(fangs)
-    root = {"id": root_id, "name": "CharacterMouth", "transform": {"position": [0, 0, 0]},
-            "components": [{"id": mouth_id, "type": "CharacterMouth", "fields": mouth_fields}],
-            "children": [back, xray, tongue] + teeth + gums + [throat, spots]}
-    write("templates/CharacterMouth.json", {"object": root})
-
-
-def tartar_spots(ids, layout, teeth):
-    """The group of tartar spots, inactive until the tooth-stone operation shows it."""
-    group = {"id": ids(), "name": "ToothStoneSpots", "active": False, "transform": {"position": [0, 0, 0]},
-             "children": []}
-    for row, index in TARTAR_TEETH:
-        slot = next(t for t in layout["teeth"] if t["row"] == row and t["index"] == index)
-        tooth = next(t for t in teeth if t["name"] == "Tooth_%s_%d" % (row, index))
-        angle = math.radians(slot["rotationZ"])
-        toward_crown = -1 if row == "upper" else 1
-        dx, dy = -math.sin(angle) * toward_crown * TARTAR_FROM_PIVOT, math.cos(angle) * toward_crown * TARTAR_FROM_PIVOT
-        spot_id, target_id = ids(), ids()
-        renderer = sprite_component(ids, "treatment/tartar_spot", MOUTH_ORDER["spot"])
-        group["children"].append({
-            "id": spot_id, "name": "Tartar_%s_%d" % (row, index),
-            "transform": {"position": [rnd(slot["x"] + dx), rnd(slot["y"] + dy), 0], "rotation": [0, 0, slot["rotationZ"]]},
-            "components": [renderer, {"id": target_id, "type": "ToothStoneTarget", "fields": {
-                "relatedTooth": tooth["components"][0]["id"], "currentObjectTransform": spot_id,
-                "targetSpriteRenderer": renderer["id"]}}]})
-    return group
 
 
 # ---- showcase ------------------------------------------------------------------------------
 
 def showcase(rigs):
     """The four patients in a row, each with a mouth interior over its opening."""
-    objects = [{"id": 1, "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
-                "components": [{"id": 2, "type": "Camera", "fields": {"orthographicSize": 5.4}}]}]
-    scale, oid = 0.5, 10
+    objects = [{"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+                "components": [{"type": "Camera", "fields": {"orthographicSize": 5.4}}]}]
+    scale = 0.5
     for i, animal in enumerate(ANIMALS):
         rig = rigs[animal]
         bones = {b["name"]: b for b in rig["bones"]}
         x = -7.2 + 4.8 * i
         y = -4.8
-        objects.append({"id": oid, "template": "Patients/" + animal.capitalize(), "name": animal,
+        objects.append({"template": "Patients/" + animal.capitalize(), "name": animal,
                         "transform": {"position": [x, y, 0], "scale": [scale, scale, 1]}})
         mx, my, name = 0.0, 0.0, "mouth"
         while name is not None:
             px, py = bones[name]["position"]
             mx, my, name = mx + px, my + py, bones[name]["parent"]
         s = bones["mouth"]["interiorScale"] * scale
-        objects.append({"id": oid + 1, "template": "CharacterMouth", "name": animal + "_mouth",
+        objects.append({"template": "CharacterMouth", "name": animal + "_mouth",
                         "transform": {"position": [rnd(x + mx / PPU * scale), rnd(y + my / PPU * scale), 0],
                                       "scale": [rnd(s), rnd(s), 1]}})
-        oid += 10
+    Scope("scenes/patients_showcase.json", is_template=False).assign(objects)
     write("scenes/patients_showcase.json", {"objects": objects})
 
 
 def main():
     rigs = {animal: make_patient(animal) for animal in ANIMALS}
-    mouth_interior()
     showcase(rigs)
 
 

@@ -92,6 +92,8 @@ std::shared_ptr<void> LoadRecordFile(const std::filesystem::path& file, std::str
                                      const std::function<std::shared_ptr<void>(const Json&, ReadContext&)>& make) {
     auto j = Resources::ReadJson(file, error);
     if (!j) return nullptr;
+    // A generated file names its generator; that member is no field of the record.
+    if (j->is_object()) j->erase(std::string(kGeneratedByMember));
     StandaloneReadContext ctx;
     ctx.location.file = file.string();
     auto record = make(*j, ctx);

@@ -78,7 +78,11 @@ template <> struct AssetTraits<Template> {
     static std::shared_ptr<Template> Load(const std::filesystem::path& file, std::string& error);
 };
 
-// Config records: read into a fresh record with the record's reflection.
+// The top-level member of a generated data file that names the script writing it (tools/).
+inline constexpr const char* kGeneratedByMember = "generatedBy";
+
+// Config records: read into a fresh record with the record's reflection; a "generatedBy" member
+// at the top is skipped.
 std::shared_ptr<void> LoadRecordFile(const std::filesystem::path& file, std::string& error,
                                      const std::function<std::shared_ptr<void>(const Json&, ReadContext&)>& make);
 

@@ -46,7 +46,7 @@ TEST_P(SortingTest, TheLaterSortedSpriteCoversTheOther) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SortingTest,
                          ::testing::Values(
-                             // The project lists Background, Default, Character, Mouth, Teeth, Tools, Effects, Foreground.
+                             // The project lists Background, Default, Character, Mouth, Teeth, Tools, Trash, Effects, Foreground.
                              SortCase{"layer beats order", "Tools", 50, 0, "Effects", -5, 0, true},
                              SortCase{"layer beats order (reversed)", "Foreground", 0, 0, "Background", 99, 0, false},
                              SortCase{"order within a layer", "Teeth", 3, 0, "Teeth", 2, 0, false},

@@ -1,0 +1,160 @@
+"""The office scene (scenes/Scene_DoctorOffice_01_S.json) and the reward effect template.
+
+The scene is laid out for the 1920 x 1080 reference screen seen by an orthographic camera of size
+5.4 (100 pixels a unit). The patient is scaled so that its mouth interior shows at the art's own
+size scaled by MOUTH_SCALE. Each operation module of the table adds one instance; the level
+driver's operation list holds them in table order."""
+from . import common
+from .common import STRETCH, rect, sprite
+from .ids import Scope
+
+FILE = "scenes/Scene_DoctorOffice_01_S.json"
+MOUTH_BONE_SCALE = 0.6222   # the mouth bone's scale inside every patient template
+MOUTH_SCALE = 0.78          # the mouth interior's size on screen, relative to its art
+PATIENT_SCALE = round(MOUTH_SCALE / MOUTH_BONE_SCALE, 4)
+PATIENT_POSITION = [0, -6.1, 0]  # the patient's root; its mouth lands near the screen's centre
+MOUTH = "CharacterMouth"         # the mouth interior's instance in the scene
+DRIVER = "DentistGameManager"
+
+
+class Office:
+    """What an operation module's instance() may use: the scene's ids and a few shared places."""
+    TOOL_REST = [7.6, -3.3, 0]  # where a tool lies on the tray
+    TRAY = [TOOL_REST[0], TOOL_REST[1] - 1.2, 0]
+
+    def __init__(self, mouth):
+        self.mouth = mouth
+        self.ids = Scope(FILE, is_template=False)
+
+    def mouth_ref(self, path, component=None):
+        """Reference from the scene into the mouth interior's instance."""
+        return [self.ids.ref(MOUTH), self.mouth.ids.ref(path, component)]
+
+    def driver_call(self, method, argument=None):
+        """A scene-wired listener calling the level driver."""
+        listener = {"target": self.ids.ref(DRIVER, "DentistGameManager"), "type": "DentistGameManager",
+                    "method": method}
+        if argument is not None:
+            listener["argument"] = argument
+        return listener
+
+
+def reward_effect_template(generator):
+    effect = {"name": "RewardEffect", "components": [{"type": "ParticleSystem", "fields": {
+        "sprite": "ui/sparkle", "playOnAwake": True, "looping": False, "duration": 0.2, "burstCount": 24,
+        "rateOverTime": 0, "startLifetime": 1.2, "startSpeed": 4.0, "startSize": 0.5, "direction": 90,
+        "spreadAngle": 360, "gravity": [0, -3.0], "startColor": "#FFE36E", "endColor": "#FFFFFF00",
+        "endSizeMultiplier": 0.3, "startRotationSpeed": 240, "shapeRadius": 0.2, "maxParticles": 40,
+        "sortingLayerName": "Effects", "seed": 5}}]}
+    Scope("templates/Office/RewardEffect.json", is_template=True).assign([effect])
+    common.write("templates/Office/RewardEffect.json", {"object": effect}, generator)
+
+
+def level_canvas(ref, driver_call):
+    bar = {"name": "ProgressBar", "transform": rect([0.5, 1], [0, -90], [820, 80]),
+           "components": [{"type": "Image", "fields": {"sprite": "office/level_bar_back", "raycastTarget": False}}],
+           "children": [
+               {"name": "Fill", "transform": dict(STRETCH), "components": [{"type": "Image", "fields": {
+                   "sprite": "office/level_bar_fill", "type": 1, "fillMethod": 0, "fillOrigin": 0,
+                   "fillAmount": 0, "raycastTarget": False}}]},
+               {"name": "Start", "transform": rect([0, 0.5], [30, 0], [10, 10])},
+               {"name": "End", "transform": rect([1, 0.5], [-30, 0], [10, 10])},
+               {"name": "Particles", "transform": rect([0, 0.5], [30, 0], [90, 90]),
+                "components": [{"type": "Image", "fields": {"sprite": "ui/sparkle", "raycastTarget": False}},
+                               {"type": "MigateAnimation", "fields": {"migateCoefficient": 1.3,
+                                                                      "startOnActivate": True}}]},
+               {"name": "Star", "transform": rect([1, 0.5], [10, 0], [120, 120]),
+                "components": [{"type": "Image", "fields": {"sprite": "office/level_bar_star",
+                                                             "raycastTarget": False}}]}]}
+    # Two steps home, so that a stray tap does not end the level: the home button slides out a
+    # background carrying the button that really leaves; it slides back by itself.
+    home_back = {"name": "HomeBackground", "transform": rect([0, 1], [120, -120], [190, 190]),
+                 "components": [{"type": "Image", "fields": {"sprite": "ui/panel_small", "raycastTarget": False}}],
+                 "children": [{"name": "LeaveButton", "transform": rect([0.5, 0.5], [0, 0], [150, 150]),
+                               "components": [
+                                   {"type": "Image", "fields": {"sprite": "ui/btn_accept"}},
+                                   {"type": "Button", "fields": {
+                                       "targetGraphic": ref("LevelCanvas/HomeBackground/LeaveButton", "Image"),
+                                       "onClick": [driver_call("GoBackToReception")]}}]}]}
+    home = {"name": "HomeButton", "transform": rect([0, 1], [120, -120], [170, 170]),
+            "components": [{"type": "Image", "fields": {"sprite": "ui/btn_home"}},
+                           {"type": "Button", "fields": {
+                               "targetGraphic": ref("LevelCanvas/HomeButton", "Image"), "onClick": [
+                                   {"target": ref("LevelCanvas/HomeButton", "ButtonBackgroundAnimation"),
+                                    "type": "ButtonBackgroundAnimation",
+                                    "method": "ChangeButtonBackgroundView", "argument": False}]}},
+                           {"type": "ButtonBackgroundAnimation", "fields": {
+                               "buttonBackground": ref("LevelCanvas/HomeBackground"), "targetYPosOffset": 190}}]}
+    return {"name": "LevelCanvas", "transform": dict(STRETCH),
+            "components": [{"type": "Canvas", "fields": {"sortingOrder": 10}},
+                           {"type": "UIProgressBarParticle", "fields": {
+                               "particlesRect": ref("LevelCanvas/ProgressBar/Particles"),
+                               "startPoint": ref("LevelCanvas/ProgressBar/Start"),
+                               "endPoint": ref("LevelCanvas/ProgressBar/End")}}],
+            "children": [bar, home_back, home]}
+
+
+def operation_instance(office, module, template_ids, template_root):
+    """The module's instance entry, its override keys (paths in its template) turned into ids."""
+    entry = {"name": template_root["name"], "template": module.TEMPLATE}
+    entry.update(module.instance(office))
+    if "overrides" in entry:
+        entry["overrides"] = {str(template_ids.ref(path)): fields for path, fields in entry["overrides"].items()}
+    return entry
+
+
+def operation_paths(module):
+    """The operation components of a module's template that the level driver lists."""
+    return getattr(module, "OPERATIONS", ["#" + module.KIND])
+
+
+def build(office, operations, generator):
+    """Writes the scene; operations: (module, template scope, template root) in table order."""
+    ref, call = office.ids.ref, office.driver_call
+    reward = common.read("templates/Office/RewardMechanic.json")["object"]
+    reward_comp = next(c["id"] for c in reward["components"] if c["type"] == "RewardCharacterMechanic")
+    driver = {"name": DRIVER,
+              "transform": {"position": PATIENT_POSITION, "scale": [PATIENT_SCALE, PATIENT_SCALE, 1]},
+              "components": [{"type": "DentistGameManager", "fields": {
+                  "skeletonCharacterMouth": office.mouth_ref("", "CharacterMouth"),
+                  "throatHint": office.mouth_ref("ThroatHint"),
+                  "endCameraGamePos": [0, 0, -10], "startCameraMoveDuration": 1.6,
+                  "startCharacterPosition": [-15, PATIENT_POSITION[1], 0], "startCharacterScale": 0.75,
+                  "rewardCharacterMechanic": [ref(reward["name"]), reward_comp],
+                  "toothOperations": [[ref(root["name"]), ids.ref(path)]
+                                      for module, ids, root in operations for path in operation_paths(module)],
+                  "progressBar": ref("LevelCanvas/ProgressBar/Fill", "Image"), "levelCanvas": ref("LevelCanvas"),
+                  "homeButton": ref("LevelCanvas/HomeButton", "Button"), "rewardEffectTemplate": "Office/RewardEffect",
+                  "victoryEffectObject": ref("VictoryEffect"),
+                  "particlesProgressBar": ref("LevelCanvas", "UIProgressBarParticle"),
+                  "victorySoundEffect": "audio/sfx/level_complete", "toothCompleteSound": "audio/sfx/tooth_complete"}}]}
+    camera = {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+              "components": [{"type": "Camera", "fields": {"orthographicSize": 5.4, "backgroundColor": "#E6F6FF"}}]}
+    room = [
+        {"name": "Background", "components": [
+            {"type": "SpriteRenderer", "fields": sprite("office/office_background", "Background", 0)}]},
+        {"name": "Chair", "transform": {"position": [0, -3.3, 0], "scale": [1.4, 1.4, 1]}, "components": [
+            {"type": "SpriteRenderer", "fields": sprite("office/dentist_chair", "Background", 1)}]},
+        {"name": "Tray", "transform": {"position": office.TRAY}, "components": [
+            {"type": "SpriteRenderer", "fields": sprite("treatment/tray", "Default", 0)}]},
+    ]
+    mouth_instance = {"name": MOUTH, "template": MOUTH}
+    instances = [operation_instance(office, module, ids, root) for module, ids, root in operations]
+    reward_instance = {"name": reward["name"], "template": "Office/RewardMechanic", "active": False,
+                       "transform": {"position": [0, -3.7, 0]}}
+    victory = {"name": "VictoryEffect", "active": False, "transform": {"position": [0, 0.5, 0]},
+               "children": [
+                   {"name": "Burst", "transform": {"scale": [1.1, 1.1, 1]}, "components": [
+                       {"type": "SpriteRenderer", "fields": sprite("office/victory_burst", "Background", 2)},
+                       {"type": "MigateAnimation", "fields": {"migateCoefficient": 1.06, "startOnActivate": True}}]},
+                   {"name": "Confetti", "transform": {"position": [0, 6.0, 0]}, "components": [
+                       {"type": "ParticleSystem", "fields": {
+                           "sprite": "office/confetti_star", "playOnAwake": True, "looping": True,
+                           "rateOverTime": 30, "startLifetime": 4.0, "startSpeed": 1.0, "startSize": 0.45,
+                           "direction": -90, "spreadAngle": 40, "gravity": [0, -1.0], "shapeRadius": 9.5,
+                           "startRotationSpeed": 200, "startColor": "#FFFFFF", "endColor": "#FFFFFFAA",
+                           "maxParticles": 150, "sortingLayerName": "Effects", "seed": 3}}]}]}
+    objects = ([driver, camera] + room + [mouth_instance] + instances +
+               [reward_instance, victory, level_canvas(ref, call)])
+    office.ids.assign(objects)
+    common.write(FILE, {"objects": objects}, generator)
