@@ -47,7 +47,9 @@ void Gestures::UpdateFingers(const std::vector<Pointer>& pointers) {
     const float dt = static_cast<float>(Engine::Current()->time().deltaTime);
     std::vector<Finger> next;
     for (const Pointer& p : pointers) {
-        const Finger* old = FindFinger(p.id);
+        // A pointer that lands starts a new finger, even one with the id of the finger lifted
+        // just before: it does not move from where that one was lifted.
+        const Finger* old = p.down ? nullptr : FindFinger(p.id);
         Finger f = old ? *old : Finger{};
         f.index = p.id;
         f.down = p.down;

@@ -73,6 +73,18 @@ TEST_F(DragTranslateTest, TheSelectedObjectFollowsTheFingerInWorldSpace) {
     EXPECT_EQ(events, (std::vector<std::string>{"selected", "deselected"}));
 }
 
+TEST_F(DragTranslateTest, AFingerThatLandsRightAfterALiftDoesNotJumpWhatItTakesByTheGap) {
+    pointer->Press(ScreenOf(-2, 1));
+    Frame();
+    pointer->Release();
+    Frame();
+    pointer->Press(ScreenOf(4, 0));  // the next frame, far from where the last touch was lifted
+    Frame();
+    EXPECT_TRUE(other->GetComponent<engine::FingerSelectable>()->isSelected());
+    EXPECT_EQ(other->transform()->position(), Vec3(4, 0, 0));
+    EXPECT_EQ(tool->transform()->position(), Vec3(-2, 1, 3));
+}
+
 TEST_F(DragTranslateTest, ASwitchedOffSelectorOrSelectableSelectsNothing) {
     engine::GameObject::Find("Touch")->GetComponent<engine::SelectByFinger>()->SetEnabled(false);
     pointer->Press(ScreenOf(-2, 1));

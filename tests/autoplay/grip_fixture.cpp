@@ -1,0 +1,7 @@
+#include "grip_fixture.h"
+
+namespace testing_autoplay {
+
+DENTIST_REGISTER_COMPONENT(GripOperation)
+
+}  // namespace testing_autoplay
