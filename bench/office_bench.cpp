@@ -79,7 +79,7 @@ void BM_OfficeFrame(benchmark::State& state) {
         world.engine.Step(1.0 / 60);
         stone->targets.front()->SetProgress(0);
     }
-    state.counters["on_spot"] = stone->currentTarget ? 1 : 0;
+    state.counters["on_spot"] = stone->CurrentTarget() ? 1 : 0;
 }
 BENCHMARK(BM_OfficeFrame)->Unit(benchmark::kMicrosecond);
 

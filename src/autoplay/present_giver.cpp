@@ -15,18 +15,18 @@ void PresentGiver::Play(const office::RewardCharacterMechanic& reward, PlayConte
             dragger_.LetGo(context);
             return;
         }
-        if (present->isPatientRewarded) {
+        if (present->IsPatientRewarded()) {
             dragger_.LetGo(context);
             given_ = true;
             return;
         }
-        dragger_.Drag(*present->gameObject(), present->targetPos, context);
+        dragger_.Drag(*present->gameObject(), present->TargetPos(), context);
         return;
     }
     const std::vector<office::RewardObject*> offered = reward.OfferedItems();
-    if (offered.empty() || offered.front()->moveToStartPosTween.IsPlaying()) return;
+    if (offered.empty() || offered.front()->IsReturning()) return;
     present_ = offered.front();
-    dragger_.Drag(*present_->gameObject(), present_->targetPos, context);
+    dragger_.Drag(*present_->gameObject(), present_->TargetPos(), context);
 }
 
 std::string PresentGiver::Doing() const {

@@ -5,7 +5,7 @@
 namespace autoplay {
 
 bool StageRunning(const office::ToothOperation& stage) {
-    return stage.Tool()->activeInHierarchy() && stage.isMechanicActive && !stage.IsFinished();
+    return stage.Tool()->activeInHierarchy() && stage.IsMechanicActive() && !stage.IsFinished();
 }
 
 StageFollower::Stage& StageFollower::Entry(office::ToothOperation& stage, std::size_t index) {

@@ -8,12 +8,12 @@ namespace autoplay {
 
 bool ToolReady(const office::ToothOperation& operation) {
     const engine::GameObject* tool = operation.Tool();
-    return tool->activeInHierarchy() && operation.isMechanicActive && operation.isMovingEnabled &&
-           !operation.IsFinished() && !operation.isToolPicked && !operation.moveToStartPosTween.IsPlaying();
+    return tool->activeInHierarchy() && operation.IsMechanicActive() && operation.isMovingEnabled &&
+           !operation.IsFinished() && !operation.IsToolPicked() && !operation.IsReturning();
 }
 
 bool ToolSettled(const office::ToothOperation& operation) {
-    return operation.isToolPicked && !operation.moveToPressedPosTween.IsPlaying();
+    return operation.IsToolPicked() && !operation.IsMovingToFinger();
 }
 
 bool Within(engine::Vec3 point, engine::Vec3 target, engine::Vec2 box) {
@@ -39,7 +39,7 @@ bool ToolGrip::Hold(office::ToothOperation& operation, PlayContext& context) {
             if (hand.downSeconds() >= context.settings.retrySeconds) Release(context);
             return false;
         case State::Holding:
-            if (operation.isToolPicked) return true;
+            if (operation.IsToolPicked()) return true;
             Release(context);  // the tool was taken from the hand: take it again
             return false;
     }

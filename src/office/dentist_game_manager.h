@@ -73,6 +73,10 @@ public:
     void OnStart() override;
     // The current operation is finished: count it and start the next one.
     void OnCompleteMechanic();
+    // An operation that hands the level on itself reports here (ToothOperation::ReportCompleteToDriver).
+    // The level moves on once per start of the current operation, when the reporter is that
+    // operation or one of its stages; any other report is ignored.
+    void OnOperationComplete(const ToothOperation& operation);
     void StartNewMechanic();
     // Animates the level progress bar to `progress`.
     void SetUIProgress(float progress);
@@ -91,6 +95,9 @@ private:
     void AttachMouth();
     void StartCurrentMechanic();
     engine::Routine ProgressBarAnimation(float progress);
+    void ForwardProgressOf(ToothOperation& operation);
+
+    bool currentReported_ = false;  // the current operation has reported its completion
 
     static engine::Ref<DentistGameManager> instance_;
 };

@@ -173,17 +173,24 @@ void DentistGameManager::OnStart() {
         });
     }
 
-    engine::Ref<DentistGameManager> self(this);
-    for (const engine::Ref<ToothOperation>& operation : toothOperations)
-        operation->OnMechanicProgress.Subscribe([self](float progress) {
-            if (self) self->SetUIProgress(progress);
-        });
+    for (const engine::Ref<ToothOperation>& operation : toothOperations) {
+        ForwardProgressOf(*operation);
+        for (ToothOperation* stage : operation->StageOperations())
+            if (stage) ForwardProgressOf(*stage);
+    }
+}
+
+void DentistGameManager::ForwardProgressOf(ToothOperation& operation) {
+    operation.OnMechanicProgress.Subscribe([self = engine::Ref<DentistGameManager>(this)](float progress) {
+        if (self) self->SetUIProgress(progress);
+    });
 }
 
 void DentistGameManager::StartCurrentMechanic() {
     if (toothOperations.empty()) return;
     ToothOperation* current = toothOperations.front().Get();
     current->gameObject()->SetActive(true);
+    currentReported_ = false;
     current->StartMechanic();
 }
 
@@ -194,6 +201,15 @@ void DentistGameManager::OnCompleteMechanic() {
     data->level->SetValue(data->level->Value() + 1);
     SetUIProgress(0);
     StartNewMechanic();
+}
+
+void DentistGameManager::OnOperationComplete(const ToothOperation& operation) {
+    if (toothOperations.empty() || currentReported_) return;
+    const ToothOperation* current = toothOperations.front().Get();
+    const std::vector<ToothOperation*> stages = current->StageOperations();
+    if (&operation != current && std::find(stages.begin(), stages.end(), &operation) == stages.end()) return;
+    currentReported_ = true;
+    OnCompleteMechanic();
 }
 
 void DentistGameManager::StartNewMechanic() {
@@ -215,6 +231,7 @@ void DentistGameManager::StartNewMechanic() {
         return;
     }
     ToothOperation* next = toothOperations.front().Get();
+    currentReported_ = false;
     next->StartMechanic();
     SendLevelStarted(*next);
 }

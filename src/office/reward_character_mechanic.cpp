@@ -43,7 +43,7 @@ void RewardCharacterMechanic::EndMechanic(RewardObject* rewardObject) {
 std::vector<RewardObject*> RewardCharacterMechanic::OfferedItems() const {
     std::vector<RewardObject*> offered;
     for (const engine::Ref<RewardObject>& item : rewardsItems)
-        if (item && item->gameObject()->activeInHierarchy() && item->isMovingEnabled && !item->isPatientRewarded)
+        if (item && item->gameObject()->activeInHierarchy() && item->isMovingEnabled && !item->IsPatientRewarded())
             offered.push_back(item.Get());
     return offered;
 }

@@ -28,30 +28,15 @@ class RewardObject : public engine::Behaviour {
 public:
     static void Reflect(engine::TypeBuilder<RewardObject>& t);
 
-    // World point the present must reach: the mouth's position, taken at start.
-    engine::Vec3 targetPos;
+    // Set in the scene.
     engine::Vec2 deviations;
     engine::Ref<engine::BoxCollider2D> objCollider;
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
     std::shared_ptr<engine::AudioClip> rewardAudioClip;
     std::string defaultSortingLayerName = "Default";
     int defaultSortingOrder = 0;
-    engine::Event<RewardObject*> OnSelectItem;
-    bool isPatientRewarded = false;
-    engine::Vec3 startGraphicsLocalPosition;
-    engine::Vec3 startGraphicsRotation;
     bool isMovingEnabled = true;
-    engine::Vec3 startScale{1, 1, 1};
-    engine::Vec3 startLocalPos;
-    engine::Ref<engine::DragTranslate> _dragTranslate;
-    engine::Ref<engine::FingerSelectable> _selectable;
-    // Shared by every present; made by the first one that sets up touch input.
-    static engine::Ref<engine::TouchDetector> _touchDetector;
-    static engine::Ref<engine::SelectByFinger> _selectByFinger;
-    static engine::Ref<engine::FingerDownDetector> _fingerDown;
-    engine::TweenHandle rotateToPressedPosTween;
-    engine::TweenHandle _moveToPressedPosTween;
-    engine::TweenHandle moveToStartPosTween;
+    engine::Event<RewardObject*> OnSelectItem;
 
     engine::SpriteRenderer* SpriteRenderer() const { return spriteRenderer.Get(); }
 
@@ -75,6 +60,29 @@ public:
     void DisableMoving();
     // Within `deviations` of `targetPos` on both axes.
     bool IsOnTarget() const;
+
+    // World point the present must reach: the mouth's position, taken at start.
+    engine::Vec3 TargetPos() const { return targetPos; }
+    bool IsPatientRewarded() const { return isPatientRewarded; }
+    // Dropped, the present is gliding back to its place.
+    bool IsReturning() const { return moveToStartPosTween.IsPlaying(); }
+
+private:
+    engine::Vec3 targetPos;
+    bool isPatientRewarded = false;
+    engine::Vec3 startGraphicsLocalPosition;
+    engine::Vec3 startGraphicsRotation;
+    engine::Vec3 startScale{1, 1, 1};
+    engine::Vec3 startLocalPos;
+    engine::Ref<engine::DragTranslate> _dragTranslate;
+    engine::Ref<engine::FingerSelectable> _selectable;
+    // Shared by every present; made by the first one that sets up touch input.
+    static engine::Ref<engine::TouchDetector> _touchDetector;
+    static engine::Ref<engine::SelectByFinger> _selectByFinger;
+    static engine::Ref<engine::FingerDownDetector> _fingerDown;
+    engine::TweenHandle rotateToPressedPosTween;
+    engine::TweenHandle _moveToPressedPosTween;
+    engine::TweenHandle moveToStartPosTween;
 };
 
 }  // namespace office

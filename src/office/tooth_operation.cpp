@@ -39,15 +39,6 @@ bool Differs(engine::Vec3 a, engine::Vec3 b) {
 
 engine::Vec3 Times(engine::Vec3 v, float k) { return {v.x * k, v.y * k, v.z * k}; }
 
-// Waits on the real-time clock, then ends the operation if the game and the operation still exist.
-engine::Routine EndAfter(engine::Ref<ToothOperation> operation, float delay) {
-    co_await engine::WaitRealtime(delay);
-    engine::Engine* engine = engine::Engine::Current();
-    if (!engine || !engine->isRunning() || !operation) co_return;
-    operation->onEndMechanic.Invoke();
-    if (operation) operation->isMechanicActive = false;
-}
-
 }  // namespace
 
 void ToothOperation::Reflect(engine::TypeBuilder<ToothOperation>& t) {
@@ -223,9 +214,24 @@ void ToothOperation::StartMechanic() {
     onStartMechanic.Invoke();
 }
 
+// Waits on the real-time clock, then ends the operation if the game and the operation still exist.
+engine::Routine ToothOperation::EndAfter(engine::Ref<ToothOperation> operation, float delay) {
+    co_await engine::WaitRealtime(delay);
+    engine::Engine* engine = engine::Engine::Current();
+    if (!engine || !engine->isRunning() || !operation) co_return;
+    operation->onEndMechanic.Invoke();
+    if (operation) operation->isMechanicActive = false;
+}
+
 void ToothOperation::EndMechanic(float delayBeforeEndMechanic) {
     isFinished_ = true;
     engine::StartContinuation(EndAfter(engine::Ref<ToothOperation>(this), delayBeforeEndMechanic));
+}
+
+void ToothOperation::ReportCompleteToDriver() {
+    if (isFinished_) return;
+    isFinished_ = true;
+    if (DentistGameManager* driver = DentistGameManager::Instance()) driver->OnOperationComplete(*this);
 }
 
 // ---- touch ---------------------------------------------------------------------------------------

@@ -8,7 +8,9 @@
 //
 // Subclasses return their kind from OperationType, prepare their targets in SetupTargets (and set
 // endPos there), drive the targets' progress themselves, report it with
-// UpdateTotalProgressWithTargets or OnProgress, and call EndMechanic once the last target is done.
+// UpdateTotalProgressWithTargets or OnProgress, and call EndMechanic once the last target is done
+// (or, for an operation that hands the level on itself, ReportCompleteToDriver). A treatment made
+// of several operations lists its later stages in StageOperations.
 #include <memory>
 #include <vector>
 
@@ -41,6 +43,7 @@ public:
     static void Reflect(engine::TypeBuilder<ToothOperation>& t);
     ~ToothOperation() override;
 
+    // Set in the scene.
     engine::SceneEvent<> onStartMechanic;
     engine::SceneEvent<> onEndMechanic;
     engine::Ref<engine::GameObject> toolWorkAreaObject;
@@ -58,36 +61,10 @@ public:
     engine::Color hintColor = engine::Color::White();
     engine::Ref<engine::SpriteRenderer> indicatorSpriteRenderer;
     float indicatorBlinkTime = 0.35f;
+    engine::Vec2 offset;
+    bool isMovingEnabled = true;
     // Total progress, 0 to 1 (0.9 and more reported as 1).
     engine::Event<float> OnMechanicProgress;
-    engine::Vec2 endPos;
-    bool isMechanicActive = false;
-    bool isMovingEnabled = true;
-    engine::Vec3 startScale{1, 1, 1};
-    engine::Vec3 startLocalPos;
-    engine::Ref<engine::DragTranslate> _dragTranslate;
-    engine::Ref<engine::FingerSelectable> _selectable;
-    // Shared by every operation; made by the first one that sets up touch input.
-    static engine::Ref<engine::TouchDetector> _touchDetector;
-    static engine::Ref<engine::SelectByFinger> _selectByFinger;
-    static engine::Ref<engine::FingerDownDetector> _fingerDown;
-    engine::RoutineHandle indicatorBlinkroutine;
-    engine::TweenHandle rotateToPressedPosTween;
-    engine::TweenHandle moveToPressedPosTween;
-    engine::TweenHandle _moveToPressedPosTween;
-    engine::TweenHandle moveToStartPosTween;
-    bool isUserMouseOnTarget = false;
-    bool isPressed = false;
-    bool isDragged = false;
-    bool isAnimated = false;
-    bool isToolPicked = false;
-    bool isHintEnabled = false;
-    engine::Vec3 _lastPressedPos;
-    engine::Vec2 offset;
-    engine::Vec3 startHintPos;
-    engine::Vec3 startToolPosition;
-    engine::Vec3 startGraphicsLocalPosition;
-    engine::Vec3 startGraphicsRotation;
 
     // Virtual interface, in the order every operation shares.
     virtual EToothOperation OperationType() const = 0;
@@ -130,18 +107,70 @@ public:
     void OnSelectedHandler() {}
     void LateTick() override;
 
+    // Operations that are later stages of this treatment (shown and ended by the scene's wiring
+    // as the treatment goes on). The level driver forwards their progress too, and a completion
+    // that one of them reports to the driver counts as this operation's.
+    virtual std::vector<ToothOperation*> StageOperations() const { return {}; }
+
     // What the built-in player reads to play an operation: the tool to press, the point of the tool
     // that has to reach a target, the targets still to work on (world positions, the next first)
-    // and whether the operation has finished (EndMechanic called since it last started).
+    // and whether the operation has finished (EndMechanic or ReportCompleteToDriver called since it
+    // last started).
     engine::GameObject* Tool() const { return gameObject(); }
     engine::Vec3 WorkingPoint() const;
     virtual std::vector<engine::Vec3> TargetPositions() const { return {}; }
     bool IsFinished() const { return isFinished_; }
+    bool IsMechanicActive() const { return isMechanicActive; }
+    bool IsToolPicked() const { return isToolPicked; }
+    // The graphic is still gliding under the finger after a pick-up.
+    bool IsMovingToFinger() const { return moveToPressedPosTween.IsPlaying(); }
+    // The tool is gliding back to its place.
+    bool IsReturning() const { return moveToStartPosTween.IsPlaying(); }
+    // The world point the tool hint travels to.
+    engine::Vec2 EndPos() const { return endPos; }
+
+protected:
+    // Hands the level on to the driver at once, for an operation that completes itself without
+    // EndMechanic (its end event stays unraised). Counts once per start.
+    void ReportCompleteToDriver();
+    // Stops listening to the input controller's idle events (for subclasses with their own idle
+    // handling, which override SubscribeToInputEvents).
+    void UnsubscribeFromInputEvents();
+    // What the finger-down does to the idle hint: stops the attention effect, hides the hint and
+    // puts it back at startHintPos.
+    void StopIdleHint();
+
+    // Runtime state, under the names every operation shares.
+    engine::Vec2 endPos;
+    bool isMechanicActive = false;
+    engine::Vec3 startScale{1, 1, 1};
+    engine::Vec3 startLocalPos;
+    engine::Ref<engine::DragTranslate> _dragTranslate;
+    engine::Ref<engine::FingerSelectable> _selectable;
+    // Shared by every operation; made by the first one that sets up touch input.
+    static engine::Ref<engine::TouchDetector> _touchDetector;
+    static engine::Ref<engine::SelectByFinger> _selectByFinger;
+    static engine::Ref<engine::FingerDownDetector> _fingerDown;
+    engine::RoutineHandle indicatorBlinkroutine;
+    engine::TweenHandle rotateToPressedPosTween;
+    engine::TweenHandle moveToPressedPosTween;
+    engine::TweenHandle _moveToPressedPosTween;
+    engine::TweenHandle moveToStartPosTween;
+    bool isUserMouseOnTarget = false;
+    bool isPressed = false;
+    bool isDragged = false;
+    bool isAnimated = false;
+    bool isToolPicked = false;
+    bool isHintEnabled = false;
+    engine::Vec3 _lastPressedPos;
+    engine::Vec3 startHintPos;
+    engine::Vec3 startToolPosition;
+    engine::Vec3 startGraphicsLocalPosition;
+    engine::Vec3 startGraphicsRotation;
 
 private:
     engine::Routine IndicatorBlink();
-    void StopIdleHint();
-    void UnsubscribeFromInputEvents();
+    static engine::Routine EndAfter(engine::Ref<ToothOperation> operation, float delay);
 
     engine::TweenHandle scaleTween_;
     bool isFinished_ = false;

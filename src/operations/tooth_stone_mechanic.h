@@ -18,8 +18,6 @@ public:
     // The spots still to clean, in the order the work step walks them.
     std::vector<engine::Ref<office::ToolTarget>> targets;
     engine::Ref<engine::ParticleSystem> toolParticle;
-    engine::Ref<office::ToolTarget> currentTarget;
-    int startTargetsCount = 0;
 
     office::EToothOperation OperationType() const override { return office::EToothOperation::ToothStoneMechanic; }
     void OnCreate() override;
@@ -35,10 +33,17 @@ public:
     // The spots still to clean; the one the tool is locked on comes first.
     std::vector<engine::Vec3> TargetPositions() const override;
 
+    // The spot the tool is locked on, if any.
+    office::ToolTarget* CurrentTarget() const { return currentTarget.Get(); }
+    int StartTargetsCount() const { return startTargetsCount; }
+
 private:
     void StopParticle();
     // endPos: the first spot still to clean.
     void AimHintAtFirstTarget();
+
+    engine::Ref<office::ToolTarget> currentTarget;
+    int startTargetsCount = 0;
 };
 
 }  // namespace operations

@@ -98,8 +98,8 @@ TEST_F(ToothStonePlay, ASpotTheToolLocksOnOnTheWayIsCleanedBeforeTheNext) {
     // The first spot is far right; a second one lies on the straight way there, on the same
     // height, so the tool locks on it while passing and stays locked while over the first.
     Make({{4, 0, 0}, {0, 0, 0}});
-    for (int frame = 0; frame < 120 && !(op->isToolPicked && !op->moveToPressedPosTween.IsPlaying()); ++frame) Play(1);
-    ASSERT_TRUE(op->isToolPicked);  // in hand, about to set off
+    for (int frame = 0; frame < 120 && !(op->IsToolPicked() && !op->IsMovingToFinger()); ++frame) Play(1);
+    ASSERT_TRUE(op->IsToolPicked());  // in hand, about to set off
     const Vec3 point = op->WorkingPoint();
     op->targets[0]->transform()->SetPosition({4, point.y, 0});
     op->targets[1]->transform()->SetPosition({(point.x + 4) / 2, point.y, 0});
@@ -108,12 +108,12 @@ TEST_F(ToothStonePlay, ASpotTheToolLocksOnOnTheWayIsCleanedBeforeTheNext) {
 
 TEST_F(ToothStonePlay, TheFingerWaitsUntilTheOperationRunsAndItsToolIsAtRest) {
     Make({{0, 0, 0}});
-    op->isMechanicActive = false;
+    testing_office::OperationState::Active(*op) = false;
     Play(60);
     EXPECT_TRUE(path.empty());
     EXPECT_NE(strategy->Doing().find("waiting for the tool"), std::string::npos) << strategy->Doing();
 
-    op->isMechanicActive = true;
+    testing_office::OperationState::Active(*op) = true;
     op->transform()->SetLocalPosition({-4, -3, 0});
     op->ReturnToStartPos();  // the tool slides home: not yet
     Play(10);

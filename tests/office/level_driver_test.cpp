@@ -21,10 +21,19 @@ namespace testing_level_driver {
 class LevelTestOperation : public office::ToothOperation {
     DENTIST_COMPONENT(LevelTestOperation, office::ToothOperation)
 public:
-    static void Reflect(engine::TypeBuilder<LevelTestOperation>& t) { t.Field("kind", &LevelTestOperation::kind); }
+    static void Reflect(engine::TypeBuilder<LevelTestOperation>& t) {
+        t.Field("kind", &LevelTestOperation::kind).Field("stages", &LevelTestOperation::stages);
+    }
     office::EToothOperation kind = office::EToothOperation::ToothStoneMechanic;
+    std::vector<engine::Ref<LevelTestOperation>> stages;
     int starts = 0;
     office::EToothOperation OperationType() const override { return kind; }
+    std::vector<office::ToothOperation*> StageOperations() const override {
+        std::vector<office::ToothOperation*> list;
+        for (const auto& stage : stages) list.push_back(stage.Get());
+        return list;
+    }
+    void Report() { ReportCompleteToDriver(); }
     void SetupTargets() override {}
     void StartMechanic() override {
         ++starts;
@@ -39,8 +48,9 @@ namespace fs = std::filesystem;
 constexpr const char* kLevel = R"({"operations": [0, 16, 8, 0]})";
 
 // The office: the driver first, a camera, the mouth interior, the throat hint, the level canvas
-// with its bar, the reward, the win panel and four operations: stone (40), shovel (41), a second
-// stone (42, kept but never played) and a brush (43, not in the level).
+// with its bar, the reward, the win panel and four operations: stone (40, with a later stage of
+// its treatment, 44, which the scene's list does not name), shovel (41), a second stone (42, kept
+// but never played) and a brush (43, not in the level).
 constexpr const char* kOffice = R"([
   {"id": 1, "name": "Driver", "components": [{"id": 2, "type": "DentistGameManager", "fields": {
      "skeletonCharacterMouth": 11, "throatHint": 20, "endCameraGamePos": [0, 1, -10],
@@ -56,7 +66,8 @@ constexpr const char* kOffice = R"([
   {"id": 50, "name": "Reward", "active": false, "components": [{"id": 51, "type": "RewardCharacterMechanic"}]},
   {"id": 60, "name": "Panels", "components": [{"id": 61, "type": "PanelManager", "fields": {"winPanel": 62}}],
    "children": [{"id": 62, "name": "WinPanel", "active": false}]},
-  {"id": 40, "name": "Stone", "components": [{"id": 401, "type": "LevelTestOperation", "fields": {"kind": 0}}]},
+  {"id": 40, "name": "Stone", "components": [{"id": 401, "type": "LevelTestOperation", "fields": {"kind": 0, "stages": [441]}}]},
+  {"id": 44, "name": "StoneStage", "components": [{"id": 441, "type": "LevelTestOperation", "fields": {"kind": 17}}]},
   {"id": 41, "name": "Shovel", "components": [{"id": 411, "type": "LevelTestOperation", "fields": {"kind": 8}}]},
   {"id": 42, "name": "SecondStone", "components": [{"id": 421, "type": "LevelTestOperation", "fields": {"kind": 0}}]},
   {"id": 43, "name": "Brush", "components": [{"id": 431, "type": "LevelTestOperation", "fields": {"kind": 2}}]}
@@ -207,6 +218,35 @@ TEST_F(LevelDriverTest, PlaysTheOperationsInTurnAndCountsThemThenTheWin) {
     Seconds(0.5);
     EXPECT_NEAR(patient->transform()->position().y, -3, 1e-4);
     EXPECT_NEAR(patient->transform()->localScale().x, 0.55, 1e-4);
+}
+
+TEST_F(LevelDriverTest, AReportedCompletionMovesOnOncePerStartAndOnlyForTheCurrentTreatment) {
+    Seconds(0.6);  // the patient is in; the stone runs
+    LevelTestOperation* stone = Operation("Stone");
+    LevelTestOperation* stage = Operation("StoneStage");
+    LevelTestOperation* shovel = Operation("Shovel");
+
+    stage->OnMechanicProgress.Raise(0.5f);  // a stage's progress shows on the bar
+    Frame(6);
+    EXPECT_NEAR(driver->progressBar->fillAmount, 0.5f, 1e-4);
+
+    shovel->Report();  // not playing yet: ignored
+    EXPECT_EQ(Data().level->Value(), 1);
+    stage->Report();  // the stage ends the stone's treatment
+    EXPECT_TRUE(stage->IsFinished());
+    EXPECT_EQ(Data().level->Value(), 2);
+    EXPECT_EQ(shovel->starts, 1);
+    stone->Report();  // no longer current
+    EXPECT_EQ(Data().level->Value(), 2);
+
+    shovel->Report();
+    shovel->Report();
+    EXPECT_EQ(Data().level->Value(), 3);
+    EXPECT_EQ(stone->starts, 2);  // the stone again, the level's last
+    EXPECT_FALSE(stone->IsFinished());
+    stone->Report();
+    EXPECT_TRUE(driver->ToothOperations().empty());
+    EXPECT_TRUE(Root("Reward")->activeSelf());
 }
 
 TEST_F(LevelDriverTest, ProgressBarFollowsTheLatestValueOverATenthOfASecond) {

@@ -101,8 +101,8 @@ TEST_F(RewardMechanicTest, PresentDraggedToMouthGoesIntoTheHandsBeforeRelease) {
     ASSERT_LT(std::fabs(mouth.x), 9);  // on screen
     ASSERT_LT(std::fabs(mouth.y), 5);
     for (RewardObject* item : {red, blue, green}) {
-        EXPECT_NEAR(item->targetPos.x, mouth.x, 0.01);  // the patient breathes
-        EXPECT_NEAR(item->targetPos.y, mouth.y, 0.01);
+        EXPECT_NEAR(item->TargetPos().x, mouth.x, 0.01);  // the patient breathes
+        EXPECT_NEAR(item->TargetPos().y, mouth.y, 0.01);
     }
 
     PressAt(kRed);
@@ -110,7 +110,7 @@ TEST_F(RewardMechanicTest, PresentDraggedToMouthGoesIntoTheHandsBeforeRelease) {
     EXPECT_EQ(red->SpriteRenderer()->sortingOrder, 100);
     DragTo(mouth, 20);
     ASSERT_EQ(ended, std::vector<RewardObject*>{red});  // the finger still holds it
-    EXPECT_TRUE(red->isPatientRewarded);
+    EXPECT_TRUE(red->IsPatientRewarded());
     EXPECT_EQ(sound->playingAudioClip, red->rewardAudioClip);
     EXPECT_TRUE(bear->rightHandObj->activeSelf() && bear->leftHandObj->activeSelf());
     EXPECT_TRUE(bear->rewardObjectRenderer->gameObject()->activeSelf());

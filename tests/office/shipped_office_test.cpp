@@ -61,7 +61,7 @@ TEST_F(ShippedOffice, SeatsTheQueuedPatientWithTheMouthOnItsBoneAndTheSpotsOnIts
     }
     Frame(240);  // the entrance and the mouth opening
     EXPECT_TRUE(mouth->gameObject()->activeInHierarchy());
-    EXPECT_TRUE(stone->isMechanicActive);
+    EXPECT_TRUE(stone->IsMechanicActive());
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -27,6 +27,14 @@ DENTIST_REGISTER_COMPONENT(TestTarget)
 class TestOperation : public office::ToothOperation {
     DENTIST_COMPONENT(TestOperation, office::ToothOperation)
 public:
+    // The runtime state the tests look at.
+    using ToothOperation::_dragTranslate, ToothOperation::_fingerDown, ToothOperation::_selectable,
+        ToothOperation::_selectByFinger, ToothOperation::_touchDetector, ToothOperation::indicatorBlinkroutine,
+        ToothOperation::isAnimated, ToothOperation::isDragged, ToothOperation::isHintEnabled,
+        ToothOperation::isMechanicActive, ToothOperation::isPressed, ToothOperation::isToolPicked,
+        ToothOperation::startGraphicsLocalPosition, ToothOperation::startHintPos, ToothOperation::startLocalPos,
+        ToothOperation::startToolPosition;
+
     int setupCalls = 0;
     office::EToothOperation OperationType() const override { return office::EToothOperation::ShowelMechanic; }
     void SetupTargets() override {
@@ -76,13 +84,13 @@ TEST_F(ToothOperationTest, CreationKeepsTheAuthoredPoseAndSharesOneSetOfTouchObj
     EXPECT_TRUE(op->isMechanicActive);
     EXPECT_TRUE(op->isMovingEnabled);
     ASSERT_TRUE(op->_selectable && op->_dragTranslate);
-    EXPECT_TRUE(office::ToothOperation::_fingerDown && office::ToothOperation::_selectByFinger &&
-                office::ToothOperation::_touchDetector);
+    EXPECT_TRUE(TestOperation::_fingerDown && TestOperation::_selectByFinger &&
+                TestOperation::_touchDetector);
 
     // A second tool reuses the shared objects.
-    auto shared = office::ToothOperation::_fingerDown.Get();
+    auto shared = TestOperation::_fingerDown.Get();
     Build(R"([{"id": 1, "name": "Other", "components": [{"id": 2, "type": "TestOperation"}]}])");
-    EXPECT_EQ(office::ToothOperation::_fingerDown.Get(), shared);
+    EXPECT_EQ(TestOperation::_fingerDown.Get(), shared);
 }
 
 TEST_F(ToothOperationTest, PressPicksTheToolUpAndScalesTheGraphicWhileHeld) {

@@ -66,7 +66,7 @@ struct ToothStone : testing_office::ToolFixture {
     }
     // Holds the tool with its working point at `point` (the tool picked up without a finger).
     void Hold(engine::Vec3 point) {
-        op->isToolPicked = true;
+        testing_office::OperationState::Picked(*op) = true;
         const engine::Vec3 offset = op->WorkingPoint() - op->transform()->position();
         op->transform()->SetPosition(point - offset);
     }
@@ -76,9 +76,9 @@ struct ToothStone : testing_office::ToolFixture {
 TEST_F(ToothStone, SetupShowsTheSpotsWithTheirToothOutlinesOffAndAimsTheHintAtTheFirst) {
     Make("[65, 62]");
     EXPECT_TRUE(roots.at(1)->activeSelf());
-    EXPECT_EQ(op->startTargetsCount, 2);
-    EXPECT_FLOAT_EQ(op->endPos.x, 1.2f);
-    EXPECT_FLOAT_EQ(op->endPos.y, 0.3f);
+    EXPECT_EQ(op->StartTargetsCount(), 2);
+    EXPECT_FLOAT_EQ(op->EndPos().x, 1.2f);
+    EXPECT_FLOAT_EQ(op->EndPos().y, 0.3f);
     EXPECT_EQ(op->OperationType(), office::EToothOperation::ToothStoneMechanic);
 }
 
@@ -87,7 +87,7 @@ TEST_F(ToothStone, CleansTheLockedSpotOnlyWhileThePointIsInItsBox) {
     operations::ToothStoneTarget* a = Spot("A");
     Hold({0.3f, -0.3f, 0});
     Frame(6);  // 0.1 s at 3 a second
-    EXPECT_EQ(op->currentTarget.Get(), a);
+    EXPECT_EQ(op->CurrentTarget(), a);
     EXPECT_NEAR(a->ProgressOnTarget(), 0.3f, 1e-3f);
     EXPECT_NEAR(a->targetSpriteRenderer->color.a, 0.7f, 1e-3f);
     EXPECT_TRUE(particles->isEmitting());
@@ -97,7 +97,7 @@ TEST_F(ToothStone, CleansTheLockedSpotOnlyWhileThePointIsInItsBox) {
     Frame(6);
     EXPECT_NEAR(a->ProgressOnTarget(), 0.3f, 1e-3f);
     EXPECT_FALSE(particles->isEmitting());
-    EXPECT_EQ(op->currentTarget.Get(), a);
+    EXPECT_EQ(op->CurrentTarget(), a);
 
     // The box edge itself is outside (strict test).
     Hold({0.5f, 0, 0});
@@ -107,7 +107,7 @@ TEST_F(ToothStone, CleansTheLockedSpotOnlyWhileThePointIsInItsBox) {
     // More than twice the box away on both axes frees the lock.
     Hold({-1.1f, -1.1f, 0});
     Frame();
-    EXPECT_FALSE(op->currentTarget);
+    EXPECT_FALSE(op->CurrentTarget());
 }
 
 TEST_F(ToothStone, ANeighbourCannotStartWhileTheLockHolds) {
@@ -116,7 +116,7 @@ TEST_F(ToothStone, ANeighbourCannotStartWhileTheLockHolds) {
     Frame(3);
     Hold({1.2f, 0.3f, 0});  // on B; from A 1.2 away in x but only 0.3 in y
     Frame(6);
-    EXPECT_EQ(op->currentTarget.Get(), Spot("A"));
+    EXPECT_EQ(op->CurrentTarget(), Spot("A"));
     EXPECT_FLOAT_EQ(Spot("B")->ProgressOnTarget(), 0);
 }
 
@@ -137,8 +137,8 @@ TEST_F(ToothStone, OverlappingSpotsAreCleanedInListOrderWithinTheSameFrame) {
     EXPECT_FLOAT_EQ(Spot("A")->ProgressOnTarget(), 1);
     EXPECT_FLOAT_EQ(Spot("A")->targetSpriteRenderer->color.a, 0);
     EXPECT_GT(Spot("B")->ProgressOnTarget(), 0);  // taken up in the frame A was done
-    EXPECT_EQ(op->currentTarget.Get(), Spot("B"));
-    EXPECT_FLOAT_EQ(op->endPos.x, 1.2f);
+    EXPECT_EQ(op->CurrentTarget(), Spot("B"));
+    EXPECT_FLOAT_EQ(op->EndPos().x, 1.2f);
 }
 
 TEST_F(ToothStone, TheLastSpotDoneRewardsAndEndsTheOperationASecondLater) {
@@ -168,7 +168,7 @@ TEST_F(ToothStone, ReleasingStopsTheParticlesAndKeepsTheProgress) {
     Make();
     Hold({0, 0, 0});
     Frame(3);
-    op->isToolPicked = false;
+    testing_office::OperationState::Picked(*op) = false;
     Frame();
     EXPECT_FALSE(particles->isEmitting());
     EXPECT_NEAR(Spot("A")->ProgressOnTarget(), 0.15f, 1e-3f);
@@ -194,7 +194,7 @@ TEST_F(ToothStone, PressHintsTheSpotsTeethAndHidesTheIcon) {
     EXPECT_EQ(op->TargetPositions().size(), 3u);
     PressAt(op->transform()->position());
     EXPECT_FALSE(op->iconObject->activeSelf());
-    EXPECT_TRUE(op->isToolPicked);
+    EXPECT_TRUE(op->IsToolPicked());
 }
 
 }  // namespace
