@@ -272,17 +272,47 @@ void SceneLoader::AddBuiltComponent(GameObject* object, std::unique_ptr<Componen
     object->components_.push_back(std::move(component));
 }
 
-void SceneLoader::RunHooks(GameObject* object) {
-    GameObject* parent = object->parent();
-    object->PropagateActive(parent ? parent->activeInHierarchy() : true);
+void SceneLoader::MarkActive(GameObject* object, bool parentActive) {
+    object->activeInHierarchy_ = parentActive && object->activeSelf_ && !object->destroyPending_;
+    for (auto& k : object->children_) MarkActive(k.get(), object->activeInHierarchy_);
 }
 
-std::vector<GameObject*> SceneLoader::BuildImpl(const Json& entries, const std::string& file, Scene* scene,
-                                                Transform* parent, bool runHooks, std::size_t* errorCount) {
+// Component::Activated does nothing for a component that is already active, so an object a hook
+// switched off and on again (which ran its hooks then) is not activated twice.
+void SceneLoader::ActivateComponents(GameObject* object) {
+    if (!object->activeInHierarchy_) return;
+    std::vector<Ref<Component>> comps;
+    comps.reserve(object->components_.size());
+    for (auto& c : object->components_) comps.emplace_back(c.get());
+    for (auto& ref : comps) {
+        Component* c = ref.Get();
+        if (c && c->owner_ == object && object->activeInHierarchy_) c->Activated();
+    }
+    std::vector<Ref<GameObject>> kids;
+    kids.reserve(object->children_.size());
+    for (auto& k : object->children_) kids.emplace_back(k.get());
+    for (auto& ref : kids) {
+        GameObject* k = ref.Get();
+        if (k && k->parent_ == object) ActivateComponents(k);
+    }
+}
+
+void SceneLoader::RunHooks(const std::vector<GameObject*>& roots) {
+    std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
+    for (GameObject* o : roots) {
+        GameObject* parent = o->parent();
+        MarkActive(o, parent ? parent->activeInHierarchy() : true);
+    }
+    for (auto& r : refs)
+        if (r) ActivateComponents(r.Get());
+}
+
+std::vector<GameObject*> SceneLoader::BuildWithoutHooks(const Json& entries, const std::string& file, Scene* scene,
+                                                        Transform* parent, std::size_t* errorCount) {
     BuildContext ctx;
     ctx.location.file = file;
     BuildPass pass{ctx};
-    std::vector<Ref<GameObject>> roots;
+    std::vector<GameObject*> roots;
     GameObject* parentObject = parent ? parent->gameObject() : nullptr;
     if (!parentObject && !scene) scene = Engine::Current()->scenes().GetActiveScene();
     if (!parentObject && !scene) scene = Engine::Current()->scenes().persistentScene();
@@ -291,7 +321,7 @@ std::vector<GameObject*> SceneLoader::BuildImpl(const Json& entries, const std::
     } else {
         try {
             for (const Json& e : entries)
-                if (GameObject* o = pass.Entry(e, parentObject, scene, ctx.root)) roots.emplace_back(o);
+                if (GameObject* o = pass.Entry(e, parentObject, scene, ctx.root)) roots.push_back(o);
         } catch (const Json::exception& error) {
             // A shape the checks above did not foresee: report it, keep what was built.
             ctx.Error(std::string("malformed data: ") + error.what());
@@ -300,17 +330,18 @@ std::vector<GameObject*> SceneLoader::BuildImpl(const Json& entries, const std::
     ctx.location = {file, "", "", ""};
     ctx.RunDeferred();
     if (errorCount) *errorCount = ctx.ErrorCount();
-    std::vector<GameObject*> out;
-    for (auto& r : roots) {
-        if (runHooks && r) RunHooks(r.Get());
-        if (r) out.push_back(r.Get());
-    }
-    return out;
+    return roots;
 }
 
 std::vector<GameObject*> SceneLoader::Build(const Json& entries, const std::string& file, Scene* scene,
                                             Transform* parent, std::size_t* errorCount) {
-    return BuildImpl(entries, file, scene, parent, true, errorCount);
+    auto roots = BuildWithoutHooks(entries, file, scene, parent, errorCount);
+    std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
+    RunHooks(roots);
+    roots.clear();
+    for (auto& r : refs)
+        if (r) roots.push_back(r.Get());
+    return roots;
 }
 
 bool SceneLoader::LoadScene(Scene& scene, std::string_view name) {
@@ -344,7 +375,7 @@ std::size_t SceneLoader::Validate(const std::filesystem::path& file, bool isTemp
     Json entries = isTemplate ? Json::array({(*data)[key]}) : (*data)[key];
     Scene scratch;
     std::size_t errors = 0;
-    BuildImpl(entries, file.string(), &scratch, nullptr, false, &errors);
+    BuildWithoutHooks(entries, file.string(), &scratch, nullptr, &errors);
     return errors;
 }
 
@@ -397,17 +428,25 @@ void PlaceInWorld(GameObject* o, Vec3 position, Quat rotation, Vec3 scale) {
     t->SetLocalScale({div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)});
 }
 
+// The copy's hooks run last, so its OnCreate and OnActivate see it where it will stay.
+GameObject* FinishCopy(const std::vector<GameObject*>& roots, const std::function<void(GameObject*)>& place) {
+    if (roots.empty()) return nullptr;
+    GameObject* o = roots.front();
+    Ref<GameObject> ref(o);
+    place(o);
+    SceneLoader::RunHooks(roots);
+    return ref.Get();
+}
+
 }  // namespace
 
 GameObject* Instantiate(const Template& original, Transform* parent, bool worldPositionStays) {
-    auto roots = SceneLoader::Build(Json::array({original.object}), original.file, nullptr, parent);
-    if (roots.empty()) return nullptr;
-    GameObject* o = roots.front();
-    if (worldPositionStays && parent) {
+    auto roots = SceneLoader::BuildWithoutHooks(Json::array({original.object}), original.file, nullptr, parent);
+    return FinishCopy(roots, [&](GameObject* o) {
+        if (!worldPositionStays || !parent) return;
         Transform* t = o->transform();
         PlaceInWorld(o, t->localPosition(), t->localRotation(), t->localScale());
-    }
-    return o;
+    });
 }
 
 GameObject* Instantiate(std::string_view templatePath, Transform* parent, bool worldPositionStays) {
@@ -416,13 +455,11 @@ GameObject* Instantiate(std::string_view templatePath, Transform* parent, bool w
 }
 
 GameObject* Instantiate(const Template& original, Vec3 position, Quat rotation, Transform* parent) {
-    auto roots = SceneLoader::Build(Json::array({original.object}), original.file, nullptr, parent);
-    if (roots.empty()) return nullptr;
-    GameObject* o = roots.front();
-    Transform* t = o->transform();
-    t->SetPosition(position);
-    t->SetRotation(rotation);
-    return o;
+    auto roots = SceneLoader::BuildWithoutHooks(Json::array({original.object}), original.file, nullptr, parent);
+    return FinishCopy(roots, [&](GameObject* o) {
+        o->transform()->SetPosition(position);
+        o->transform()->SetRotation(rotation);
+    });
 }
 
 GameObject* Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays) {
@@ -430,15 +467,14 @@ GameObject* Instantiate(const GameObject& original, Transform* parent, bool worl
     writer.Number(original);
     Json entry = writer.Entry(original);
     Scene* scene = parent ? nullptr : original.scene();
-    auto roots = SceneLoader::Build(Json::array({entry}), "<copy of " + original.Path() + ">", scene, parent);
-    if (roots.empty()) return nullptr;
-    GameObject* o = roots.front();
-    if (!parent || worldPositionStays) {
-        Transform* src = original.transform();
-        PlaceInWorld(o, src->position(), src->rotation(), src->lossyScale());
-    }
-    if (!parent) o->SetName(original.name() + "(Clone)");
-    return o;
+    auto roots = SceneLoader::BuildWithoutHooks(Json::array({entry}), "<copy of " + original.Path() + ">", scene, parent);
+    return FinishCopy(roots, [&](GameObject* o) {
+        if (!parent || worldPositionStays) {
+            Transform* src = original.transform();
+            PlaceInWorld(o, src->position(), src->rotation(), src->lossyScale());
+        }
+        if (!parent) o->SetName(original.name() + "(Clone)");
+    });
 }
 
 }  // namespace engine

@@ -12,6 +12,9 @@
 // template instance ([7, 3]), or null. Ids are local to their file and never renumbered.
 //
 // Every object and component is built (fields set, references resolved) before any hook runs.
+// Then every built object whose own and parents' active flags are set counts as active in the
+// hierarchy, and the hooks run depth-first in data order: an object early in the file finds the
+// objects after it active in its OnCreate. A hook that switches a later object off keeps it off.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -31,22 +34,27 @@ public:
     // Builds entries under `parent` (or as roots of `scene`) and runs their hooks; returns the roots.
     static std::vector<GameObject*> Build(const Json& entries, const std::string& file, Scene* scene,
                                           Transform* parent, std::size_t* errorCount = nullptr);
+    // Builds entries like Build but runs no hook; RunHooks(roots) runs them later (Instantiate places
+    // and names its copy in between).
+    static std::vector<GameObject*> BuildWithoutHooks(const Json& entries, const std::string& file, Scene* scene,
+                                                      Transform* parent, std::size_t* errorCount = nullptr);
+    static void RunHooks(const std::vector<GameObject*>& roots);
     // Checks a scene or template file without keeping anything; returns the problems found.
     static std::size_t Validate(const std::filesystem::path& file, bool isTemplate);
 
 private:
     friend struct BuildPass;
-    static std::vector<GameObject*> BuildImpl(const Json& entries, const std::string& file, Scene* scene,
-                                              Transform* parent, bool runHooks, std::size_t* errorCount);
     static GameObject* NewObject(const std::string& name, const TypeInfo* transformType, GameObject* parent,
                                  Scene* scene);
     static void AddBuiltComponent(GameObject* object, std::unique_ptr<Component> component);
     static void SetActiveFlag(GameObject* object, bool active) { object->activeSelf_ = active; }
-    static void RunHooks(GameObject* object);
+    static void MarkActive(GameObject* object, bool parentActive);
+    static void ActivateComponents(GameObject* object);
 };
 
 // Copies of templates and live objects. References inside the copied tree point into the copy;
-// references outside it stay. Hooks run at once when the copy is active.
+// references outside it stay. The copy is parented, placed and named before any of its hooks run;
+// they run at once when the copy is active.
 GameObject* Instantiate(const Template& original, Transform* parent = nullptr, bool worldPositionStays = false);
 GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr, bool worldPositionStays = false);
 GameObject* Instantiate(std::string_view templatePath, Transform* parent = nullptr, bool worldPositionStays = false);

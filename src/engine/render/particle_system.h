@@ -52,6 +52,7 @@ public:
     bool IsPlaying() const { return emitting_ || !particles_.empty(); }
     bool isEmitting() const { return emitting_; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
+    Vec3 particlePosition(int index) const { return particles_.at(static_cast<std::size_t>(index)).position; }
 
     void Advance(float dt) override;
     void Draw(DrawContext& context, const Camera& camera) override;

@@ -135,4 +135,74 @@ TEST_F(Lifecycle, StartRunsBeforeFirstTickEvenWhenAddedDuringTick) {
     EXPECT_EQ(journal.back(), "s:start");
 }
 
+// Looks, in its OnCreate, at what a hook there would see: its own place and name, and whether the
+// object it names is active in the hierarchy.
+class Observer : public Behaviour {
+    DENTIST_COMPONENT(Observer, Behaviour)
+public:
+    static std::vector<std::string>* seen;
+    std::string look;  // name of the object to look at, or empty
+    bool switchOff = false;
+    static void Reflect(TypeBuilder<Observer>& t) { t.Field("look", &Observer::look).Field("switchOff", &Observer::switchOff); }
+    void OnCreate() override {
+        if (look.empty()) {
+            Vec3 p = transform()->position();
+            GameObject* parent = gameObject()->parent();
+            seen->push_back(fmt::format("{} at {},{} under {}", name(), p.x, p.y, parent ? parent->name() : "-"));
+            return;
+        }
+        GameObject* target = nullptr;
+        for (GameObject* root : gameObject()->scene()->GetRootGameObjects())
+            if (root->name() == look) target = root;
+        if (!target) return seen->push_back(name() + " finds no " + look);
+        seen->push_back(name() + (target->activeInHierarchy() ? " sees " : " misses ") + look);
+        if (switchOff) target->SetActive(false);
+    }
+};
+std::vector<std::string>* Observer::seen = nullptr;
+DENTIST_REGISTER_COMPONENT(Observer)
+
+struct LoadOrder : Lifecycle {
+    std::vector<std::string> seen;
+    LoadOrder() { Observer::seen = &seen; }
+    ~LoadOrder() override { Observer::seen = nullptr; }
+};
+
+TEST_F(LoadOrder, ObjectsLaterInTheFileAreActiveForEarlierHooksWhateverTheOrder) {
+    const std::string first = R"({"name": "First", "components": [{"type": "Observer", "fields": {"look": "Second"}}],
+                                   "children": [{"name": "Leaf", "components": [{"type": "Recorder"}]}]})";
+    const std::string second = R"({"name": "Second", "components": [{"type": "Observer", "fields": {"look": "First"}}]})";
+    const std::string hidden = R"({"name": "Hidden", "active": false})";
+    Build("[" + first + "," + second + "," + hidden + "]");
+    Build(R"([{"name": "Probe", "components": [{"type": "Observer", "fields": {"look": "Hidden"}}]}])");
+    EXPECT_EQ(seen, (std::vector<std::string>{"First sees Second", "Second sees First", "Probe misses Hidden"}));
+    seen.clear();
+    for (GameObject* root : scene->GetRootGameObjects()) Destroy(root);
+    Frame();
+    Build("[" + second + "," + first + "]");
+    EXPECT_EQ(seen, (std::vector<std::string>{"Second sees First", "First sees Second"}));
+}
+
+TEST_F(LoadOrder, AHookThatSwitchesALaterObjectOffKeepsItsHooksFromRunning) {
+    Build(R"([{"name": "Switch", "components": [{"type": "Observer", "fields": {"look": "Later", "switchOff": true}}]},
+              {"name": "Later", "components": [{"type": "Recorder", "fields": {"label": "later"}}]}])");
+    EXPECT_EQ(seen, (std::vector<std::string>{"Switch sees Later"}));
+    EXPECT_TRUE(journal.empty());
+    GameObject* later = scene->GetRootGameObjects().back();
+    later->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"later:create", "later:activate"}));
+}
+
+TEST_F(LoadOrder, ACopyIsParentedPlacedAndNamedBeforeItsHooksRun) {
+    auto roots = Build(R"([{"name": "Holder", "transform": {"position": [10, 0, 0]}},
+        {"name": "Original", "transform": {"position": [1, 2, 0]}, "components": [{"type": "Observer"}]}])");
+    seen.clear();
+    Instantiate(*roots[1]);
+    Instantiate(*roots[1], roots[0]->transform(), true);
+    const Template shape{"shape.json", Json::parse(R"({"name": "Shape", "components": [{"type": "Observer"}]})")};
+    Instantiate(shape, Vec3{3, 4, 0}, Quat::Identity(), roots[0]->transform());
+    EXPECT_EQ(seen, (std::vector<std::string>{"Original(Clone) at 1,2 under -", "Original at 1,2 under Holder",
+                                              "Shape at 3,4 under Holder"}));
+}
+
 }  // namespace

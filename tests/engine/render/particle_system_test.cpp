@@ -39,5 +39,22 @@ TEST_F(ParticleTest, ANonLoopingSystemStopsAfterOneCycleAndPlaysOnAwake) {
     EXPECT_FALSE(particles->isEmitting());
 }
 
+// The copy is placed before its hooks run, so a burst played on awake starts where the copy is.
+TEST_F(ParticleTest, ABurstInstantiatedAtAPointEmitsAroundThatPoint) {
+    const engine::Template burst{"burst.json", engine::Json::parse(R"({"id": 1, "name": "Burst",
+        "transform": {"position": [-7, -7, 0]},
+        "components": [{"id": 2, "type": "ParticleSystem",
+                        "fields": {"burstCount": 12, "shapeRadius": 0.5, "rateOverTime": 0}}]})")};
+    const engine::Vec3 at{4, 2.5f, 0};
+    engine::GameObject* copy = engine::Instantiate(burst, at, engine::Quat::Identity());
+    ASSERT_NE(copy, nullptr);
+    auto* system = copy->GetComponent<engine::ParticleSystem>();
+    ASSERT_EQ(system->particleCount(), 12);
+    for (int i = 0; i < system->particleCount(); ++i) {
+        engine::Vec3 p = system->particlePosition(i);
+        EXPECT_LE(std::hypot(p.x - at.x, p.y - at.y), 0.5f + 1e-4f) << i;
+    }
+}
+
 }  // namespace
 }  // namespace testing_present
