@@ -1,11 +1,16 @@
 #include "engine/services/analytics.h"
 
 #include "engine/core/log.h"
+#include "engine/services/save_path.h"
 
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
-#include <fstream>
 #include <system_error>
 
 namespace engine {
@@ -63,13 +68,30 @@ bool Analytics::LogEvent(std::string_view name, const AnalyticsParameters& param
     return false;
 }
 
+// Appends to a file readable by the user only; a file that would pass the size bound is first
+// renamed to "analytics.jsonl.1" (replacing the one before), so the folder holds at most two.
 bool Analytics::Append(const std::string& line) const {
-    std::error_code ignored;  // a missing directory shows up as the failed open below
-    std::filesystem::create_directories(directory_, ignored);
-    std::ofstream out(FilePath(), std::ios::app | std::ios::binary);
-    out << line << '\n';
-    out.flush();
-    return static_cast<bool>(out);
+    std::error_code ec;  // a missing directory shows up as the failed open below
+    CreatePrivateDirectories(directory_, ec);
+    const std::filesystem::path file = FilePath();
+    struct stat info {};
+    if (::stat(file.c_str(), &info) == 0 && info.st_size > 0 &&
+        static_cast<std::uintmax_t>(info.st_size) + line.size() + 1 > kMaxFileBytes) {
+        std::filesystem::path older = file;
+        older += ".1";
+        if (::rename(file.c_str(), older.c_str()) != 0) return false;
+    }
+    int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return false;
+    std::string text = line + '\n';
+    bool ok = ::fchmod(fd, 0600) == 0;
+    for (std::string_view rest = text; ok && !rest.empty();) {
+        ssize_t n = ::write(fd, rest.data(), rest.size());
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) rest.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return ::close(fd) == 0 && ok;
 }
 
 Analytics* Analytics::Current() { return g_current; }

@@ -34,7 +34,10 @@ public:
     // Called by the engine once a frame: delivers the answers queued before this call.
     void Update();
 
-    // Appends the event to analytics.jsonl. A failed write (or no Init yet) logs one warning,
+    // analytics.jsonl is rotated to analytics.jsonl.1 before it would grow past this size.
+    static constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
+
+    // Appends the event to analytics.jsonl (created readable by the user only). A failed write (or no Init yet) logs one warning,
     // repeated only after a write has succeeded again, and returns false; the game goes on.
     bool LogEvent(std::string_view name, const AnalyticsParameters& parameters = {});
 

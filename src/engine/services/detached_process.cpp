@@ -30,8 +30,15 @@ bool StartDetachedProcess(const std::vector<std::string>& args) {
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
 
+    // The program gets /dev/null for its standard streams and none of the game's other files.
+    int devNull = open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (devNull < 0) {
+        Log::Warning("Cannot start {}: /dev/null: {}", args[0], std::strerror(errno));
+        return false;
+    }
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) {
+        close(devNull);
         Log::Warning("Cannot start {}: {}", args[0], std::strerror(errno));
         return false;
     }
@@ -43,6 +50,13 @@ bool StartDetachedProcess(const std::vector<std::string>& args) {
         pid_t grandchild = fork();
         if (grandchild == 0) {
             setsid();
+            for (int fd = 0; fd <= 2; ++fd) dup2(devNull, fd);
+            // Everything from 3 up closes at the exec (the pipe stays open until then).
+#ifdef CLOSE_RANGE_CLOEXEC
+            close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
+#else
+            for (int fd = 3; fd < 4096; ++fd) fcntl(fd, F_SETFD, FD_CLOEXEC);
+#endif
             execvp(argv[0], argv.data());
             int error = errno;
             ssize_t ignored = write(pipeFds[1], &error, sizeof error);
@@ -53,6 +67,7 @@ bool StartDetachedProcess(const std::vector<std::string>& args) {
     }
     int forkError = errno;
     close(pipeFds[1]);
+    close(devNull);
     if (child < 0) {
         close(pipeFds[0]);
         Log::Warning("Cannot start {}: {}", args[0], std::strerror(forkError));

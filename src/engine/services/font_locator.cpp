@@ -5,8 +5,20 @@
 #include "engine/core/resources.h"
 
 namespace engine {
+namespace {
 
-std::optional<std::string> LocateFont(const std::string& fileName, std::string& searched) {
+bool IsPlainFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
+}  // namespace
+
+std::optional<std::string> LocateFont(const std::string& fileName, std::string& problem) {
+    if (!IsPlainFileName(fileName)) {
+        problem = "refused: a font is named by its plain file name";
+        return std::nullopt;
+    }
     const std::filesystem::path places[] = {
         Resources::dataRoot() / "fonts",
         "/usr/share/fonts/truetype/dejavu",
@@ -14,13 +26,14 @@ std::optional<std::string> LocateFont(const std::string& fileName, std::string& 
         "/usr/share/fonts/dejavu",
         "/usr/local/share/fonts",
     };
-    searched.clear();
+    std::string searched;
     for (const auto& dir : places) {
         std::error_code ec;
         auto file = dir / fileName;
         if (std::filesystem::is_regular_file(file, ec)) return file.string();
         searched += (searched.empty() ? "" : ", ") + dir.string();
     }
+    problem = "not found (looked in " + searched + "); install the fonts-dejavu-core package";
     return std::nullopt;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
-// Finds the UI font file on this machine (the DejaVu fonts of the fonts-dejavu-core package).
+// Finds a UI font file by its plain file name ("DejaVuSans.ttf") among the fonts the game ships
+// (data/fonts) and the system's font folders (the DejaVu fonts of the fonts-dejavu-core package).
 #include <optional>
 #include <string>
 
 namespace engine {
 
-// The path of the font file `fileName`, or nothing (with the places searched in `searched`).
-std::optional<std::string> LocateFont(const std::string& fileName, std::string& searched);
+// The path of the font file `fileName`, or nothing with the reason in `problem`. A name that is
+// not a plain file name (a path, "..", an absolute path) is refused without looking anywhere.
+std::optional<std::string> LocateFont(const std::string& fileName, std::string& problem);
 
 }  // namespace engine

@@ -1,8 +1,14 @@
 #include "engine/services/image_file.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <climits>
 #include <cstring>
+
 #include <fstream>
-#include <iterator>
+
+#include "engine/services/atomic_file.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -15,15 +21,21 @@
 namespace engine {
 
 bool ReadImageFile(const std::filesystem::path& file, ImagePixels& out, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + file.string();
+    std::optional<std::string> bytes = ReadWholeFile(file, &error);
+    if (!bytes) return false;
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes->data());
+    const int size = static_cast<int>(std::min<std::size_t>(bytes->size(), INT_MAX));
+    int w = 0, h = 0, channels = 0;
+    if (!stbi_info_from_memory(data, size, &w, &h, &channels)) {
+        error = file.string() + " is not a readable PNG (" + stbi_failure_reason() + ")";
         return false;
     }
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    int w = 0, h = 0, channels = 0;
-    unsigned char* pixels =
-        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+    if (w > kMaxImageSide || h > kMaxImageSide) {
+        error = fmt::format("{} is {} x {} pixels, more than the {} x {} a picture may have", file.string(), w, h,
+                            kMaxImageSide, kMaxImageSide);
+        return false;
+    }
+    unsigned char* pixels = stbi_load_from_memory(data, size, &w, &h, &channels, 4);
     if (!pixels) {
         error = file.string() + " is not a readable PNG (" + stbi_failure_reason() + ")";
         return false;

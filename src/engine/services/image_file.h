@@ -66,7 +66,11 @@ struct ImagePixels {
     PixelBuffer rgba;  // rows top to bottom, 4 bytes a pixel, straight alpha
 };
 
-// False with an error text when the file is missing or not a readable image.
+// The largest width or height a picture may have; a larger one is refused before it is decoded
+// (8192 x 8192 RGBA is already 256 MiB).
+inline constexpr int kMaxImageSide = 8192;
+
+// False with an error text when the file is missing, not a readable image, or too large.
 bool ReadImageFile(const std::filesystem::path& file, ImagePixels& out, std::string& error);
 bool WritePngFile(const std::filesystem::path& file, const ImagePixels& image, std::string& error);
 

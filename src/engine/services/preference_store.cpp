@@ -11,6 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/services/atomic_file.h"
+#include "engine/services/save_path.h"
 
 namespace engine {
 namespace {
@@ -110,8 +111,7 @@ bool PreferenceStore::Open(const std::filesystem::path& saveDir) {
     saveProblem_.clear();
     neverWrite_ = false;
     std::error_code ec;
-    std::filesystem::create_directories(saveDir, ec);
-    if (ec || !std::filesystem::is_directory(saveDir, ec)) {
+    if (!CreatePrivateDirectories(saveDir, ec)) {
         saveProblem_ = fmt::format("cannot use the save folder {}: {}", saveDir.string(),
                                    ec ? ec.message() : "not a directory");
         Log::Warning("PreferenceStore: {}; progress is kept in memory only", saveProblem_);

@@ -13,8 +13,10 @@ public:
     using Launcher = std::function<bool(const std::vector<std::string>& args)>;
 
     // Opens an https: or mailto: address by running {"xdg-open", url} without a shell. Anything
-    // else (other schemes, relative or empty text, control characters, a leading '-') is refused
-    // with a warning. Returns whether the opener was started.
+    // else is refused with a warning: other schemes, relative or empty text, a leading '-',
+    // invalid UTF-8, control characters or invisible bidirectional marks, an https address with a
+    // user or password part, a mailto address with fields other than subject and body. Returns
+    // whether the opener was started.
     static bool Open(const std::string& url);
     // Whether Open would pass the address on.
     static bool IsAllowed(std::string_view url);

@@ -25,11 +25,9 @@ TTF_Font* FontCache::Get(const std::string& fileName, int pixelSize) {
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     auto path = paths_.find(fileName);
     if (path == paths_.end()) {
-        std::string searched;
-        auto found = LocateFont(fileName, searched);
-        if (!found)
-            Log::Error("Text: font {} not found (looked in {}); install the fonts-dejavu-core package", fileName,
-                       searched);
+        std::string problem;
+        auto found = LocateFont(fileName, problem);
+        if (!found) Log::Error("Text: font \"{}\": {}", fileName, problem);
         path = paths_.emplace(fileName, found.value_or("")).first;
     }
     TTF_Font* font = nullptr;

@@ -132,3 +132,30 @@ TEST_F(AnalyticsTest, AFailingWriteWarnsOnceAndRecovers) {
 }
 
 }  // namespace
+
+namespace {
+
+// The event file and the folder the game makes for it are the user's alone, and the file is
+// rotated at its size bound so that a long-lived install does not fill the disk.
+TEST_F(AnalyticsTest, TheFileIsPrivateAndRotatedAtItsBound) {
+    Analytics analytics;
+    analytics.Init("app", directory);
+    ASSERT_TRUE(analytics.LogEvent("first"));
+    EXPECT_EQ(fs::status(directory).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(fs::status(analytics.FilePath()).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    const std::string padding(1000, 'x');
+    while (fs::file_size(analytics.FilePath()) + 1100 <= Analytics::kMaxFileBytes)
+        ASSERT_TRUE(analytics.LogEvent("filler", {{"pad", padding}}));
+    ASSERT_TRUE(analytics.LogEvent("filler", {{"pad", padding}}));
+    ASSERT_TRUE(analytics.LogEvent("after"));
+    fs::path older = analytics.FilePath();
+    older += ".1";
+    ASSERT_TRUE(fs::exists(older));
+    EXPECT_LE(fs::file_size(older), Analytics::kMaxFileBytes);
+    EXPECT_LT(fs::file_size(analytics.FilePath()), 3000u);
+    EXPECT_NE(Lines().back().find("\"after\""), std::string::npos);
+}
+
+}  // namespace

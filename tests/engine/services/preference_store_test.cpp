@@ -213,6 +213,11 @@ TEST_F(PreferenceStoreTest, FileIsUserOnlyAndNoTemporaryIsLeft) {
         EXPECT_EQ(info.st_mode & 0777, 0600u);
         EXPECT_FALSE(fs::exists(dir_.Path() / "prefs.json.tmp"));
     }
+    // Folders the store makes are the user's alone; one that exists keeps its mode.
+    PreferenceStore nested;
+    ASSERT_TRUE(nested.Open(dir_.Path() / "made" / "save"));
+    for (const fs::path& made : {dir_.Path() / "made", dir_.Path() / "made" / "save"})
+        EXPECT_EQ(fs::status(made).permissions() & fs::perms::all, fs::perms::owner_all) << made;
 }
 
 TEST(PreferenceStoreParse, AcceptsWholeAndFractionalNumbersAndIgnoresUnknownMembers) {

@@ -2,6 +2,15 @@
 
 #include "engine/services/detached_process.h"
 #include "log_capture.h"
+#include "temp_dir.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +59,18 @@ TEST_F(UrlOpenerTest, RefusesEverythingButHttpsAndMailto) {
         std::string("https://store.example/\0x", 24),
         "https://store.example/\x7f",
         "mailto:help@studio.example\r\nBcc: x",
+        "https://user:secret@store.example/app",
+        "https://store.example@evil.example/",
+        "mailto:help@studio.example?attach=/home/child/.ssh/id_rsa",
+        "mailto:help@studio.example?subject=Hi&cc=other@example.org",
+        "mailto:help@studio.example?subjectx=Hi",
+        "mailto:?subject=Hi",
+        "https://store.example/\xe2\x80\xaeppa",      // right-to-left override
+        "https://store.example/\xe2\x81\xa6x",        // left-to-right isolate
+        "https://store.example/\xc2\x85",              // C1 next-line
+        "https://store.example/\xff",                  // not UTF-8
+        "https://store.example/\xc0\xaf",              // overlong '/'
+        "https://store.example/\xed\xa0\x80",          // a surrogate
     };
     for (const auto& url : refused) {
         EXPECT_FALSE(UrlOpener::Open(url)) << url;
@@ -65,6 +86,8 @@ TEST_F(UrlOpenerTest, OpensHttpsAndMailtoWithXdgOpenAsOneArgument) {
         "HTTPS://Store.Example/App",
         "mailto:help@studio.example?subject=Dentist%20game",
         "https://store.example/a b;$(true)`true`",
+        "mailto:help@studio.example?subject=Dentist&body=Hello%20there",
+        "https://store.example/caf\xc3\xa9",
     };
     for (const auto& url : opened) EXPECT_TRUE(UrlOpener::Open(url)) << url;
     ASSERT_EQ(launches.size(), opened.size());
@@ -85,6 +108,29 @@ TEST(DetachedProcess, StartsAProgramAndReportsOneThatIsMissing) {
     EXPECT_FALSE(engine::StartDetachedProcess({"/nonexistent/dentist-no-such-program"}));
     EXPECT_FALSE(engine::StartDetachedProcess({}));
     EXPECT_EQ(log.Lines(engine::LogLevel::Warning).size(), 1u);
+}
+
+// The opened program inherits none of the game's files and reads nothing from its terminal.
+TEST(DetachedProcess, TheProgramGetsNoFileOfTheGame) {
+    engine::test::TempDir dir;
+    const std::filesystem::path report = dir.Path() / "fds";
+    // Opened without close-on-exec, at a number the listing program would not use itself.
+    int opened = ::open("/dev/zero", O_RDONLY);
+    ASSERT_GE(opened, 0);
+    int leaked = ::dup2(opened, 57);
+    ::close(opened);
+    ASSERT_EQ(leaked, 57);
+    ASSERT_TRUE(engine::StartDetachedProcess(
+        {"sh", "-c", "{ readlink /proc/self/fd/0; ls /proc/self/fd; } > " + report.string() + ".part && mv " +
+                         report.string() + ".part " + report.string()}));
+    for (int i = 0; i < 200 && !std::filesystem::exists(report); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ::close(leaked);
+    std::ifstream in(report);
+    std::string stdinTarget;
+    std::getline(in, stdinTarget);
+    EXPECT_EQ(stdinTarget, "/dev/null");
+    for (std::string fd; std::getline(in, fd);) EXPECT_NE(fd, std::to_string(leaked));
 }
 
 TEST(UrlOpenerEscapeForm, EscapesLikeAnHtmlForm) {
