@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, when missing.
 set -euo pipefail
-PACKAGES=(g++ clang cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev nlohmann-json3-dev
+PACKAGES=(g++ clang cmake python3 ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev nlohmann-json3-dev
   libfmt-dev libstb-dev libgtest-dev libgmock-dev googletest libbenchmark-dev librsvg2-bin
   fonts-dejavu-core xvfb xauth ccache mold)
 missing=()

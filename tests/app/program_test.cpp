@@ -1,8 +1,6 @@
 // The dentist program, run as a child process the way a player or CI runs it.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,35 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "office/tooth_operation_kind.h"
+#include "app/program_runner.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Result {
-    int status;
-    std::string output;
-};
-
-// Runs a shell command line, its standard error joined to its output.
-Result RunCommand(const std::string& commandLine) {
-    std::string cmd = commandLine + " 2>&1";
-    FILE* pipe = popen(cmd.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buf;
-    while (std::size_t n = fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-    int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
-Result RunProgram(const std::string& args) { return RunCommand(std::string(DENTIST_BINARY) + " " + args); }
-
-fs::path FreshDir(const std::string& name) {
-    fs::path dir = fs::temp_directory_path() / ("dentist_program_" + name + "_" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    return dir;
-}
+using namespace program_runner;
 
 // A saved record's value (records are JSON documents with m_Version and m_Value), or null.
 nlohmann::json SavedValue(const fs::path& saveDir, const std::string& key) {
@@ -48,25 +24,6 @@ nlohmann::json SavedValue(const fs::path& saveDir, const std::string& key) {
     const auto& entry = prefs["entries"][key];
     if (entry["type"] != "string") return entry["value"];
     return nlohmann::json::parse(entry["value"].get<std::string>())["m_Value"];
-}
-
-std::vector<nlohmann::json> AnalyticsEvents(const fs::path& saveDir, const std::string& name) {
-    std::vector<nlohmann::json> events;
-    std::ifstream in(saveDir / "analytics.jsonl");
-    for (std::string line; std::getline(in, line);) {
-        auto event = nlohmann::json::parse(line);
-        if (event["event"] == name) events.push_back(event["parameters"]);
-    }
-    return events;
-}
-
-// The operations of a shipped level asset, by the names analytics uses.
-std::vector<std::string> LevelOperationNames(const std::string& level) {
-    std::ifstream in(fs::path(DENTIST_DATA_DIR) / "config" / "Levels" / (level + ".json"));
-    const auto asset = nlohmann::json::parse(in);
-    std::vector<std::string> names;
-    for (int kind : asset["operations"]) names.push_back(office::ToString(static_cast<office::EToothOperation>(kind)));
-    return names;
 }
 
 std::string LastLine(const std::string& output) {
