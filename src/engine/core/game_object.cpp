@@ -12,6 +12,10 @@ const TypeInfo& GameObject::StaticType() {
     static TypeInfo info = [] {
         TypeInfo t;
         t.name = "GameObject";
+        // Scene events switch objects on and off: {"target": <object id>, "method": "SetActive", "argument": false}.
+        t.methods.push_back({"SetActive", [](void* o, const Variant& active) {
+                                 static_cast<GameObject*>(static_cast<Object*>(o))->SetActive(VariantAs<bool>(active));
+                             }});
         return t;
     }();
     return info;
