@@ -1,5 +1,7 @@
 #include "shell/panel_manager.h"
 
+#include "ui/ui_captcha_popup.h"
+
 #include "shell/game_settings.h"
 #include "shell/loading_panel.h"
 #include "shell/scene_controller.h"

@@ -3,6 +3,10 @@
 // parental gate, win popup); its operations are called from code or wired to buttons.
 #include "engine/core/component.h"
 
+namespace ui {
+class UICaptchaPopup;
+}
+
 namespace shell {
 
 class UILoadingScreen;
@@ -13,9 +17,8 @@ class PanelManager : public engine::Behaviour {
 public:
     static void Reflect(engine::TypeBuilder<PanelManager>& t);
 
-    // The parental gate and the settings panel are held by their objects until their components exist.
-    engine::Ref<engine::GameObject> captchaPanel;
-    engine::Ref<engine::GameObject> settingsPanel;
+    engine::Ref<ui::UICaptchaPopup> captchaPanel;
+    engine::Ref<engine::GameObject> settingsPanel;  // carries the UISettingsPanel
     engine::Ref<UILoadingScreen> loadingScreen;
     engine::Ref<UIDoctorOfficeBackground> doctorOffice;
     engine::Ref<engine::GameObject> winPanel;

@@ -149,6 +149,10 @@ void SoundControl::PlayCustomEffectClip(std::shared_ptr<engine::AudioClip> clip,
 void SoundControl::PlayAnotherCustomEffectClip(std::shared_ptr<engine::AudioClip> clip) {
     if (!clip || !Saved().isSoundEnable) return;
     if (playingAudioClip && playingAudioClip->Name() == clip->Name()) return;
+    PlayOnNewVoice(std::move(clip));
+}
+
+void SoundControl::PlayOnNewVoice(std::shared_ptr<engine::AudioClip> clip) {
     if (!anotherAudioSourceTemplate) return;
     engine::GameObject* voice = engine::Instantiate(*anotherAudioSourceTemplate, transform());
     if (!voice) return;

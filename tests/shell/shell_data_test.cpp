@@ -14,6 +14,7 @@
 #include "office/ui_win_popup.h"
 #include "shell/loading_panel.h"
 #include "shell/panel_manager.h"
+#include "ui/ui_captcha_popup.h"
 #include "shell/player_data.h"
 #include "shell/ping_manager.h"
 #include "shell/scene_controller.h"
@@ -72,8 +73,8 @@ TEST_F(ShippedShell, FirstStartAsksForConsentThenTheControllerTakesOver) {
     auto screens = engine::GameObject::FindObjectsOfType<UiPrivacyPolicyScreen>();
     ASSERT_EQ(screens.size(), 1u);
     engine::GameObject* screen = screens[0]->gameObject();
-    EXPECT_EQ(TextOf(screen, "Panel/Title"), localization.Get("privacy/title"));
-    EXPECT_EQ(TextOf(screen, "Panel/AcceptButton/Label"), localization.Get("privacy/accept"));
+    EXPECT_EQ(TextOf(screen, "SafeArea/Panel/Title"), localization.Get("privacy/title"));
+    EXPECT_EQ(TextOf(screen, "SafeArea/Panel/AcceptButton/Label"), localization.Get("privacy/accept"));
     EXPECT_TRUE(errors.empty()) << errors.front();
 
     Frame();  // the screen's OnStart wires its button

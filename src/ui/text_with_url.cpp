@@ -1,0 +1,57 @@
+#include "ui/text_with_url.h"
+
+#include "engine/core/log.h"
+#include "engine/core/scene_loader.h"
+#include "engine/core/transform.h"
+#include "engine/services/url_opener.h"
+#include "shell/panel_manager.h"
+#include "ui/ui_captcha_popup.h"
+
+namespace ui {
+
+DENTIST_REGISTER_COMPONENT(TextWithUrl)
+
+void TextWithUrl::Reflect(engine::TypeBuilder<TextWithUrl>& t) {
+    using C = TextWithUrl;
+    t.Field("text", &C::text).Field("captchaTemplate", &C::captchaTemplate).Method("OpenUrl", &C::OpenUrl);
+}
+
+void TextWithUrl::OnCreate() {
+    if (!text) text = GetComponent<engine::Text>();
+}
+
+void TextWithUrl::OnClick(const engine::PointerEvent& e) {
+    mousePosition = {e.screenPosition.x, e.screenPosition.y, 0};
+    UICaptchaPopup* gate = nullptr;
+    if (shell::PanelManager* panels = shell::PanelManager::Instance.Get()) {
+        gate = panels->captchaPanel.Get();
+    } else if (captchaTemplate) {
+        if (engine::GameObject* copy = engine::Instantiate(*captchaTemplate, transform()->parent())) {
+            copy->SetActive(false);
+            gate = copy->GetComponent<UICaptchaPopup>();
+        }
+    }
+    if (!gate) {
+        engine::Log::Warning("TextWithUrl on {}: no parental gate; the link stays closed", name());
+        return;
+    }
+    engine::Ref<TextWithUrl> self(this);
+    gate->ShowCaptcha([self] {
+        if (self) self->OpenUrl();
+    });
+}
+
+void TextWithUrl::OpenUrl() {
+    engine::Text* label = text.Get();
+    if (!label) return;
+    for (int i = -5; i <= 5; ++i) {
+        const engine::Vec2 probe{mousePosition.x, mousePosition.y - static_cast<float>(i) * 5};
+        std::string link = label->FindLinkAt(probe);
+        if (!link.empty()) {
+            engine::UrlOpener::Open(link);
+            return;
+        }
+    }
+}
+
+}  // namespace ui
