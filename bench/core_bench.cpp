@@ -1,5 +1,6 @@
 // Core figures: a frame of ticking behaviours against a plain virtual loop, and routine resumes.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <memory>
 #include <vector>
@@ -41,11 +42,17 @@ void BM_Plain1000VirtualCalls(benchmark::State& state) {
 }
 BENCHMARK(BM_Plain1000VirtualCalls);
 
+std::uint64_t g_resumes = 0;
+
 engine::Routine WaitForever() {
-    for (;;) co_await engine::NextFrame();
+    for (;;) {
+        co_await engine::NextFrame();
+        ++g_resumes;
+    }
 }
 
-// One Step resumes all 10,000 waiting routines; the figure divides by 10,000.
+// One pass resumes all 10,000 waiting routines (each pass is a later frame, so every routine is
+// due); the figure divides by 10,000. A run in which the routines were not all resumed is an error.
 void BM_Resume10000Routines(benchmark::State& state) {
     engine::Engine engine;
     engine.scenes().SetLoader([](engine::Scene&, std::string_view) { return true; });
@@ -54,7 +61,11 @@ void BM_Resume10000Routines(benchmark::State& state) {
     auto* owner = engine::GameObject::Create("Owner")->AddComponent<engine::Behaviour>();
     for (int i = 0; i < 10000; ++i) owner->StartRoutine(WaitForever());
     engine.Step(1.0 / 60);
-    for (auto _ : state) engine.routines().ResumeFrame(engine.time().frameCount + state.iterations(), 0);
+    std::uint64_t frame = engine.time().frameCount;
+    g_resumes = 0;
+    for (auto _ : state) engine.routines().ResumeFrame(++frame, 0);
+    if (g_resumes != static_cast<std::uint64_t>(state.iterations()) * 10000)
+        state.SkipWithError(fmt::format("{} resumes for {} passes of 10,000 routines", g_resumes, state.iterations()).c_str());
 }
 BENCHMARK(BM_Resume10000Routines);
 

@@ -38,6 +38,32 @@ void BM_StoreFlush(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreFlush)->Unit(benchmark::kMillisecond);
 
+// What a frame's save costs the main thread: the change and the hand-over to the writer thread.
+void BM_StoreSaveOnTheMainThread(benchmark::State& state) {
+    fs::path dir = fs::temp_directory_path() / fmt::format("dentist-bench-{}", std::random_device{}());
+    engine::PreferenceStore store;
+    if (!store.Open(dir)) {
+        state.SkipWithError("cannot open the save directory");
+        return;
+    }
+    const char* keys[] = {"AppInfo", "level", "playedGamesCount", "Money", "isFirstStart",
+                          "moneyAmountReceived", "Settings", "gdpr", "charactersReceptionPositions", "appRated"};
+    for (const char* key : keys)
+        store.SetString(key, R"({"m_Version":"0.1.0","m_Value":{"isSoundEnable":true,"isVibrationEnable":true,)"
+                             R"("effectVolumeCoefficient":1.0,"ambientVolumeCoefficient":0.75}})");
+    int counter = 0;
+    for (auto _ : state) {
+        store.SetString("level", fmt::format(R"({{"m_Version":"0.1.0","m_Value":{}}})", ++counter));
+        store.FlushInBackground();
+    }
+    if (!store.Flush()) state.SkipWithError("the background writes failed");
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+BENCHMARK(BM_StoreSaveOnTheMainThread)->Unit(benchmark::kMicrosecond);
+
+BENCH_FIGURE("save_main_thread_us", [](const bench::Results& r) { return bench::Micros(r, "BM_StoreSaveOnTheMainThread"); });
+
 BENCH_FIGURE("store_flush_ms", [](const bench::Results& r) { return bench::Millis(r, "BM_StoreFlush"); });
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/core/scene_loader.h"
 #include "engine/services/preference_store.h"
 #include "engine/services/save_path.h"
+#include "engine/services/termination.h"
 #include "office/levels_config.h"
 
 namespace app {
@@ -138,7 +139,7 @@ int Run(int argc, char** argv) {
         engine.scenes().SetLoader(engine::SceneLoader::LoadScene);
         engine.scenes().SetBuildList(project.buildScenes);
         engine.AddSystem(engine::EnginePhase::EndOfFrame, [&store] {
-            if (store.IsDirty()) store.Flush();
+            if (store.IsDirty()) store.FlushInBackground();
         });
         std::unique_ptr<autoplay::AutoPlayer> player;
         if (options.autoplay) {
@@ -153,7 +154,9 @@ int Run(int argc, char** argv) {
         if (!first) status = 1;
 
         std::uint64_t maxFrames = options.frames ? static_cast<std::uint64_t>(*options.frames) : UINT64_MAX;
-        while (status == 0 && engine.isRunning() && engine.time().frameCount < maxFrames &&
+        engine::WatchTerminationSignals();  // a kill ends the loop below, and the store is flushed after it
+        while (status == 0 && engine.isRunning() && !engine::TerminationRequested() &&
+               engine.time().frameCount < maxFrames &&
                !(options.seconds && engine.time().time + 1e-9 >= *options.seconds)) {
             if (!presentation->BeginFrame()) break;
             engine.Step(presentation->FrameStep());
@@ -169,7 +172,7 @@ int Run(int argc, char** argv) {
     }
     services.reset();
     // Hooks that ran while the engine shut down may have saved.
-    if (store.IsDirty() && !store.Flush()) {
+    if (!store.Flush()) {
         std::fprintf(stderr, "dentist: progress could not be saved: %s\n", store.SaveProblem().c_str());
         status = 1;
     }

@@ -268,6 +268,16 @@ TEST(Program, StartLineLanguageChoiceAndVerbosity) {
     fs::remove_all(dir);
 }
 
+// A kill (SIGTERM) ends the run between frames through the normal shutdown, which saves.
+TEST(Program, ATerminationSignalShutsDownNormally) {
+    fs::path dir = FreshDir("term");
+    Result r = RunCommand("timeout --preserve-status -s TERM 1 " + std::string(DENTIST_BINARY) +
+                          " --headless --save-dir " + dir.string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(SavedValue(dir, "gdpr").is_boolean());
+    fs::remove_all(dir);
+}
+
 TEST(Program, BadCommandLinesFailWithAReason) {
     for (const char* args : {"--frames", "--frames -3", "--bogus", "--seconds abc", "--seconds nan", "--seconds inf",
                              "--screenshot-every inf", "--levels 2", "--level ../x"}) {

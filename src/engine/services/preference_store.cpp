@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/services/atomic_file.h"
 #include "engine/services/save_path.h"
+#include "engine/services/store_writer.h"
 
 namespace engine {
 namespace {
@@ -104,7 +105,13 @@ bool MoveAside(const std::filesystem::path& file, const std::string& reason) {
 
 }  // namespace
 
+PreferenceStore::PreferenceStore() = default;
+PreferenceStore::~PreferenceStore() = default;  // the writer finishes the write that waits
+PreferenceStore::PreferenceStore(PreferenceStore&&) noexcept = default;
+PreferenceStore& PreferenceStore::operator=(PreferenceStore&&) noexcept = default;
+
 bool PreferenceStore::Open(const std::filesystem::path& saveDir) {
+    if (writer_) writer_->Wait();
     file_.clear();
     entries_.clear();
     dirty_ = false;
@@ -208,18 +215,42 @@ void PreferenceStore::DeleteAll() {
 }
 
 bool PreferenceStore::Flush() {
+    if (writer_) writer_->Wait();
+    CollectWriteOutcome();
     if (!dirty_) return true;
     if (file_.empty() || neverWrite_) return false;  // said once, when the store was opened
-    std::string error;
-    if (!WriteFileAtomically(file_, Serialize(entries_), &error)) {
-        SaveFailed(std::move(error));
-        return false;
+    SubmitWrite();
+    writer_->Wait();
+    CollectWriteOutcome();
+    return !dirty_;
+}
+
+void PreferenceStore::FlushInBackground() {
+    CollectWriteOutcome();
+    if (dirty_ && !file_.empty() && !neverWrite_) SubmitWrite();
+}
+
+void PreferenceStore::SubmitWrite() {
+    if (!writer_) writer_ = std::make_unique<StoreWriter>();
+    writer_->Submit([file = file_, entries = entries_](std::string* error) {
+        return WriteFileAtomically(file, Serialize(entries), error);
+    });
+    dirty_ = false;
+}
+
+// Applies the latest finished write: a failure makes the store dirty again, so the next flush
+// retries it.
+void PreferenceStore::CollectWriteOutcome() {
+    std::optional<StoreWriter::Outcome> outcome = writer_ ? writer_->TakeOutcome() : std::nullopt;
+    if (!outcome) return;
+    if (!outcome->ok) {
+        dirty_ = true;
+        SaveFailed(std::move(outcome->error));
+        return;
     }
     if (!saveProblem_.empty())
         Log::Warning("PreferenceStore: progress saved to {} again", file_.parent_path().string());
     saveProblem_.clear();
-    dirty_ = false;
-    return true;
 }
 
 void PreferenceStore::SaveFailed(std::string problem) {

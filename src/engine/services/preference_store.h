@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,12 +17,19 @@
 
 namespace engine {
 
+class StoreWriter;
+
 class PreferenceStore {
 public:
     using Value = std::variant<std::string, int, float>;
     using Entries = std::map<std::string, Value, std::less<>>;
 
     static constexpr const char* kFileName = "prefs.json";
+
+    PreferenceStore();
+    ~PreferenceStore();
+    PreferenceStore(PreferenceStore&&) noexcept;
+    PreferenceStore& operator=(PreferenceStore&&) noexcept;
 
     // Creates the directory if needed and loads its store file.
     // - A file that was read but is not a store document at all is renamed to
@@ -48,11 +56,15 @@ public:
     void DeleteAll();
 
     bool IsDirty() const { return dirty_; }
-    // Writes the file durably and atomically if anything changed since the last write. False if it
-    // could not; the entries stay dirty so that a later flush retries. The first failure of a run
-    // of failures is one warning naming the folder and the reason, later ones are quiet, and the
-    // first success after them says so once.
+    // Writes the file durably and atomically if anything changed since the last write, and waits
+    // for it (and for any background write). False if it could not; the entries stay dirty so
+    // that a later flush retries. The first failure of a run of failures is one warning naming the
+    // folder and the reason, later ones are quiet, and the first success after them says so once.
     bool Flush();
+    // The same write on the store's writer thread: the caller only hands over a copy of the
+    // entries (the game does this at the end of every frame with changes). A failed write is
+    // reported, and the store made dirty again, by the next flush of either kind.
+    void FlushInBackground();
     // Why the unsaved changes cannot reach the disk; empty when the last flush succeeded.
     const std::string& SaveProblem() const { return saveProblem_; }
 
@@ -76,6 +88,8 @@ private:
     void Set(std::string_view key, Value value);
 
     void ReportBadEntries(const std::vector<BadEntry>& bad);
+    void SubmitWrite();
+    void CollectWriteOutcome();
     void SaveFailed(std::string problem);
 
     std::filesystem::path file_;  // empty until Open succeeds
@@ -83,6 +97,7 @@ private:
     bool dirty_ = false;
     std::string saveProblem_;   // set while saves fail or are not possible
     bool neverWrite_ = false;   // the existing file could not be read: never write over it
+    std::unique_ptr<StoreWriter> writer_;  // made at the first write
 };
 
 }  // namespace engine

@@ -415,6 +415,36 @@ TEST_F(PreferenceStoreTest, FailingSavesWarnOnceAndRetryQuietly) {
     }
 }
 
+// Frames hand their changes to the writer thread; the latest state reaches the disk, and a
+// failure of a background write is reported by the next flush and retried.
+TEST_F(PreferenceStoreTest, BackgroundFlushesWriteTheLatestStateAndReportFailuresLater) {
+    fs::path saveDir = dir_.Path() / "save";
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(saveDir));
+    for (int frame = 1; frame <= 50; ++frame) {
+        store.SetInt("frame", frame);
+        store.FlushInBackground();
+        EXPECT_FALSE(store.IsDirty());
+    }
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(Reopen().GetInt("frame"), 0);  // the fixture's folder is another one
+    PreferenceStore reopened;
+    ASSERT_TRUE(reopened.Open(saveDir));
+    EXPECT_EQ(reopened.GetInt("frame"), 50);
+
+    fs::create_directory(saveDir / "prefs.json.tmp");
+    store.SetInt("frame", 51);
+    store.FlushInBackground();
+    EXPECT_FALSE(store.Flush());  // waits for the failed write, retries it, fails again
+    EXPECT_TRUE(store.IsDirty());
+    EXPECT_EQ(log_.Lines(LogLevel::Warning).size(), 1u);
+    fs::remove(saveDir / "prefs.json.tmp");
+    store.FlushInBackground();
+    ASSERT_TRUE(store.Flush());
+    ASSERT_TRUE(reopened.Open(saveDir));
+    EXPECT_EQ(reopened.GetInt("frame"), 51);
+}
+
 TEST_F(PreferenceStoreTest, AFolderThatCannotBeUsedKeepsTheStoreInMemory) {
     fs::path saveDir = dir_.Path() / "save";
     WriteText(saveDir, "");
