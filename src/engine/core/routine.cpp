@@ -1,11 +1,41 @@
 #include "engine/core/routine.h"
 
-#include <cassert>
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {
 RoutineScheduler* g_current = nullptr;
-}
+
+// Runs the resumes of one pass to the end whatever some of them throw; the first exception goes
+// on to the caller afterwards, later ones are logged.
+class PassErrors {
+public:
+    template <typename F>
+    void Run(F&& f) {
+        try {
+            f();
+        } catch (...) {
+            if (!first_) {
+                first_ = std::current_exception();
+                return;
+            }
+            try {
+                throw;
+            } catch (const std::exception& e) {
+                Log::Error("A routine threw while another's exception was pending: {}", e.what());
+            } catch (...) {
+                Log::Error("A routine threw while another's exception was pending");
+            }
+        }
+    }
+    void Rethrow() {
+        if (first_) std::rethrow_exception(first_);
+    }
+
+private:
+    std::exception_ptr first_;
+};
+}  // namespace
 
 RoutineScheduler::RoutineScheduler() : slots_(1), previous_(g_current) { g_current = this; }
 
@@ -62,8 +92,10 @@ void RoutineScheduler::Resume(std::uint32_t slot) {
     s->running = false;
     if (s->handle.done() || s->stopRequested) {
         std::exception_ptr error = s->handle.done() ? s->handle.promise().exception : nullptr;
-        Finish(slot);
-        if (error) std::rethrow_exception(error);
+        PassErrors errors;
+        errors.Run([&] { if (error) std::rethrow_exception(error); });
+        errors.Run([&] { Finish(slot); });
+        errors.Rethrow();
     }
 }
 
@@ -79,11 +111,13 @@ void RoutineScheduler::Finish(std::uint32_t slot) {
     s->waiters.clear();
     free_.push_back(slot);
     if (h) h.destroy();
-    if (child.first) Stop(child.first, child.second);
+    PassErrors errors;
+    if (child.first) errors.Run([&] { Stop(child.first, child.second); });
     for (auto [ws, wg] : waiters) {
         RoutineState* w = Lookup(ws, wg);
-        if (w && w->wait == WaitKind::Routine && !w->running) Resume(ws);
+        if (w && w->wait == WaitKind::Routine && !w->running) errors.Run([&] { Resume(ws); });
     }
+    errors.Rethrow();
 }
 
 void RoutineScheduler::Stop(std::uint32_t slot, std::uint32_t gen) {
@@ -127,6 +161,7 @@ void RoutineScheduler::ResumeList(std::vector<Entry>& list, WaitKind kind, Ready
     std::vector<Entry> pass;
     pass.swap(list);
     list.reserve(pass.size());
+    PassErrors errors;
     for (const Entry& e : pass) {
         RoutineState* s = Lookup(e.first, e.second);
         if (!s || s->running) continue;
@@ -135,9 +170,20 @@ void RoutineScheduler::ResumeList(std::vector<Entry>& list, WaitKind kind, Ready
                               s->wait == WaitKind::Predicate)
                            : s->wait == kind;
         if (!matches) continue;
-        if (ready(*s)) Resume(e.first);
-        else list.push_back(e);
+        bool due = false;
+        // A predicate that throws ends its routine like a throwing body would.
+        errors.Run([&] {
+            try {
+                due = ready(*s);
+            } catch (...) {
+                Finish(e.first);
+                throw;
+            }
+        });
+        if (due) errors.Run([&] { Resume(e.first); });
+        else if (Lookup(e.first, e.second)) list.push_back(e);
     }
+    errors.Rethrow();
 }
 
 void RoutineScheduler::ResumeFrame(std::uint64_t frame, double time) {

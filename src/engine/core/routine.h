@@ -4,7 +4,8 @@
 //   Routine Blink() {
 //       co_await WaitSeconds(0.4f);      // game time
 //       co_await NextFrame();
-//       co_await WaitUntil([&] { return done; });
+//       const auto opened = [this] { return lid->isOpen; };
+//       co_await WaitUntil(opened);      // checked once a frame
 //       co_await Other();                // run another routine and wait for it
 //   }
 //   RoutineHandle h = behaviour->StartRoutine(Blink());
@@ -12,8 +13,15 @@
 // A routine runs at once up to its first wait. It ends when its body returns, when it is stopped,
 // or when its owner is deactivated or destroyed; its frame is then destroyed and never resumed,
 // and routines waiting for it go on. Exceptions thrown by a routine propagate out of the engine
-// call that resumed it. Delayed continuations are owner-less routines that wait on the real-time
-// clock (WaitRealtime) and run whatever objects are doing (StartContinuation).
+// call that resumed it, once every other routine due in the same pass has been resumed (the first
+// exception is rethrown, later ones of that pass are logged). Delayed continuations are owner-less
+// routines that wait on the real-time clock (WaitRealtime) and run whatever objects are doing
+// (StartContinuation).
+//
+// Compiler trap: never write a lambda inside the co_await expression, as in
+// `co_await WaitUntil([op] { return op->isDone; })`. GCC 12 destroys such a lambda temporary
+// twice, so what it captures by value (a shared_ptr, a string) is freed while the routine still
+// waits on it. Name the predicate in a local first, as the example above does.
 #include <cstdint>
 #include <exception>
 #include <functional>

@@ -82,25 +82,98 @@ TEST_F(Routines, StoppingAWaitedRoutineReleasesItsWaiterAndStopFromInsideIsSafe)
     EXPECT_FALSE(self.IsRunning());
 }
 
-TEST_F(Routines, WaitUntilAndExceptionsPropagate) {
-    bool flag = false, done = false;
-    auto waits = [&]() -> Routine {
-        co_await WaitUntil([&] { return flag; });
-        done = true;
+TEST_F(Routines, WaitUntilAndWaitWhileResumeTheFrameTheirConditionHolds) {
+    bool flag = false;
+    std::vector<std::string> log;
+    const auto isSet = [&] { return flag; };
+    auto until = [&]() -> Routine {
+        co_await WaitUntil(isSet);
+        log.push_back("until@" + std::to_string(Time::Get().frameCount));
     };
-    owner->StartRoutine(waits());
-    Frame(3);
-    EXPECT_FALSE(done);
-    flag = true;
-    Frame();
-    EXPECT_TRUE(done);
-
-    auto throws = []() -> Routine {
+    auto whileSet = [&]() -> Routine {
+        co_await WaitWhile(isSet);  // not set yet: goes on at once
+        log.push_back("while-at-once");
         co_await NextFrame();
-        throw std::runtime_error("boom");
+        co_await WaitUntil(isSet);
+        co_await WaitWhile(isSet);
+        log.push_back("while@" + std::to_string(Time::Get().frameCount));
     };
-    owner->StartRoutine(throws());
-    EXPECT_THROW(Frame(), std::runtime_error);
+    owner->StartRoutine(until());
+    owner->StartRoutine(whileSet());
+    EXPECT_EQ(log, (std::vector<std::string>{"while-at-once"}));
+    Frame(3);
+    flag = true;
+    Frame();  // frame 4
+    Frame(2);
+    flag = false;
+    Frame();  // frame 7
+    EXPECT_EQ(log, (std::vector<std::string>{"while-at-once", "until@4", "while@7"}));
+}
+
+TEST_F(Routines, FixedStepsRunAtTheirOwnRateBeforeTheFramesTick) {
+    struct Ticker : Behaviour {
+        const TypeInfo& GetType() const override { return Behaviour::StaticType(); }
+        std::vector<std::string>* log = nullptr;
+        void Tick() override { log->push_back("tick@" + std::to_string(Time::Get().frameCount)); }
+    };
+    std::vector<std::string> log;
+    int steps = 0;
+    auto physics = [&]() -> Routine {
+        for (;;) {
+            co_await NextFixedStep();
+            ++steps;
+            log.push_back("fixed@" + std::to_string(Time::Get().frameCount));
+        }
+    };
+    owner->gameObject()->AddComponent<Ticker>()->log = &log;
+    owner->StartRoutine(physics());
+    Frame(60);  // one second of 1/60 s frames
+    EXPECT_EQ(steps, 50) << "0.02 s steps";
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        if (log[i].rfind("tick@", 0) != 0) continue;
+        const std::string sameFrame = "fixed@" + log[i].substr(5);
+        EXPECT_EQ(std::find(log.begin() + static_cast<std::ptrdiff_t>(i), log.end(), sameFrame), log.end()) << sameFrame;
+    }
+}
+
+TEST_F(Routines, AThrowingRoutinePropagatesAfterTheOthersOfItsPassResumed) {
+    std::vector<std::string> log;
+    auto throws = [&](std::string what) -> Routine {
+        co_await NextFrame();
+        throw std::runtime_error(what);
+    };
+    auto counts = [&](std::string name) -> Routine {
+        for (;;) {
+            co_await NextFrame();
+            log.push_back(name);
+        }
+    };
+    bool set = false;
+    const auto badPredicate = [&]() -> bool {
+        if (set) throw std::logic_error("bad predicate");
+        return false;
+    };
+    auto waitsOnBadPredicate = [&]() -> Routine { co_await WaitUntil(badPredicate); };
+    owner->StartRoutine(counts("before"));
+    RoutineHandle first = owner->StartRoutine(throws("first"));
+    owner->StartRoutine(throws("second"));
+    RoutineHandle predicateWaiter = owner->StartRoutine(waitsOnBadPredicate());
+    owner->StartRoutine(counts("after"));
+    try {
+        Frame();
+        ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "first");
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"before", "after"}));
+    ASSERT_EQ(errors.size(), 1u);  // the second one is logged
+    EXPECT_NE(errors[0].find("second"), std::string::npos);
+    EXPECT_FALSE(first.IsRunning());
+    set = true;
+    EXPECT_THROW(Frame(), std::logic_error);
+    EXPECT_FALSE(predicateWaiter.IsRunning());
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"before", "after", "before", "after", "before", "after"}));
 }
 
 TEST_F(Routines, ContinuationsRunOnTheRealtimeClockWhateverTheOwnersDo) {
