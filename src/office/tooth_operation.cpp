@@ -11,7 +11,6 @@
 #include "engine/tween/tweening.h"
 #include "office/dentist_game_manager.h"
 #include "office/input_controller.h"
-#include "office/touch_gesture_setup.h"
 #include "shell/game_settings.h"
 #include "sound/sound_control.h"
 #include "ui/migate_animation.h"
@@ -59,22 +58,16 @@ void ToothOperation::Reflect(engine::TypeBuilder<ToothOperation>& t) {
         .Field("hintColor", &ToothOperation::hintColor)
         .Field("indicatorSpriteRenderer", &ToothOperation::indicatorSpriteRenderer)
         .Field("indicatorBlinkTime", &ToothOperation::indicatorBlinkTime)
-        .Field("isMovingEnabled", &ToothOperation::isMovingEnabled)
         .Field("offset", &ToothOperation::offset)
         .Method("HintTool", &ToothOperation::HintTool)
         .Method("Disable", &ToothOperation::Disable)
         .Method("StopHintTool", &ToothOperation::StopHintTool)
         .Method("ShowToolHint", &ToothOperation::ShowToolHint)
-        .Method("OnMouseUpAction", &ToothOperation::OnMouseUpAction)
-        .Method("ReturnToStartPos", &ToothOperation::ReturnToStartPos)
         .Method("StartMechanic", &ToothOperation::StartMechanic)
-        .Method("ReturnToStartPoint", &ToothOperation::ReturnToStartPoint)
         .Method("EndMechanic", &ToothOperation::EndMechanic)
         .Method("OnAwaiting", &ToothOperation::OnAwaiting)
         .Method("ShowHelp", &ToothOperation::ShowHelp)
         .Method("OnProgress", &ToothOperation::OnProgress)
-        .Method("EnableMoving", &ToothOperation::EnableMoving)
-        .Method("DisableMoving", &ToothOperation::DisableMoving)
         .Method("PlayToolOperationClip", &ToothOperation::PlayToolOperationClip);
 }
 
@@ -178,13 +171,8 @@ void ToothOperation::OnCreate() {
     }
     SetupTargets();
     ShowToolHint();
-    if (graphicObject) startScale = graphicObject->transform()->localScale();
-    startLocalPos = transform()->localPosition();
+    RecordRestingPose();
     EnableMoving();
-    if (graphicObject) {
-        startGraphicsLocalPosition = graphicObject->transform()->localPosition();
-        startGraphicsRotation = graphicObject->transform()->localEulerAngles();
-    }
 }
 
 void ToothOperation::OnActivate() {
@@ -236,11 +224,12 @@ void ToothOperation::ReportCompleteToDriver() {
 
 // ---- touch ---------------------------------------------------------------------------------------
 
-void ToothOperation::ActivateTouchInput() { EnsureSharedTouchObjects(_touchDetector, _selectByFinger, _fingerDown); }
+engine::Transform* ToothOperation::RestingGraphic() const {
+    return graphicObject ? graphicObject->transform() : nullptr;
+}
 
 void ToothOperation::SetupTouchComponents() {
-    ActivateTouchInput();
-    EnsureDragComponents(gameObject(), _dragTranslate, _selectable);
+    PickableObject::SetupTouchComponents();
     if (!selectedToken_) {
         engine::Ref<ToothOperation> self(this);
         selectedToken_ = _selectable->onSelected.AddListener([self] {
@@ -249,23 +238,12 @@ void ToothOperation::SetupTouchComponents() {
     }
 }
 
-void ToothOperation::EnableMoving() {
-    SetComponentsEnabled({_selectable.Get(), _dragTranslate.Get(), _fingerDown.Get(), _selectByFinger.Get()}, true);
-    isMovingEnabled = true;
-}
-
-void ToothOperation::DisableMoving() {
-    SetComponentsEnabled({_selectable.Get(), _dragTranslate.Get(), _fingerDown.Get(), _selectByFinger.Get()}, false);
-    isMovingEnabled = false;
-}
-
 void ToothOperation::PrintWorldPos(engine::Vec3 position) { _lastPressedPos = position; }
 
 // ---- picking up, dragging, putting back ----------------------------------------------------------
 
 void ToothOperation::OnPress(const engine::PointerEvent&) {
-    if (!isMovingEnabled) return;
-    moveToStartPosTween.Kill();
+    if (!BeginPickUp()) return;
     isToolPicked = true;
     StopHintTool();
     if (iconObject) iconObject->SetActive(false);
@@ -312,27 +290,16 @@ void ToothOperation::OnRelease(const engine::PointerEvent&) {
 void ToothOperation::OnClick(const engine::PointerEvent&) { OnMouseUpAction(); }
 
 void ToothOperation::OnMouseUpAction() {
-    ReturnToStartPoint();
     isPressed = isDragged = isToolPicked = false;
-    if (gameObject()->activeInHierarchy()) ReturnToStartPos();
-}
-
-void ToothOperation::ReturnToStartPoint() {
-    if (!graphicObject) return;
-    rotateToPressedPosTween.Complete();
-    rotateToPressedPosTween = engine::DOLocalRotate(graphicObject->transform(), startGraphicsRotation, kGraphicTweenTime);
-    _moveToPressedPosTween.Complete();
-    _moveToPressedPosTween = engine::DOLocalMove(graphicObject->transform(), startGraphicsLocalPosition, kGraphicTweenTime);
+    PutBack();
 }
 
 void ToothOperation::ReturnToStartPos() {
     isPressed = false;
-    ReturnToStartPoint();
-    moveToStartPosTween.Kill();
-    moveToStartPosTween = engine::DOLocalMove(transform(), startLocalPos, shell::GameSettings::Get().TOOLS_RETURN_TIME)
-                              .OnComplete([self = engine::Ref<ToothOperation>(this)] {
-                                  if (self) self->isAnimated = false;
-                              });
+    PickableObject::ReturnToStartPos();
+    moveToStartPosTween.OnComplete([self = engine::Ref<ToothOperation>(this)] {
+        if (self) self->isAnimated = false;
+    });
 }
 
 void ToothOperation::UpdateScale() {

@@ -18,13 +18,9 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/scene_event.h"
-#include "engine/input/drag_translate.h"
-#include "engine/input/finger_down_detector.h"
-#include "engine/input/finger_selectable.h"
-#include "engine/input/select_by_finger.h"
-#include "engine/input/touch_detector.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween_handle.h"
+#include "office/pickable_object.h"
 #include "office/tool_target.h"
 #include "office/tooth_operation_kind.h"
 
@@ -37,8 +33,8 @@ namespace office {
 
 class InputController;
 
-class ToothOperation : public engine::Behaviour {
-    DENTIST_COMPONENT(ToothOperation, engine::Behaviour)
+class ToothOperation : public PickableObject {
+    DENTIST_COMPONENT(ToothOperation, PickableObject)
 public:
     static void Reflect(engine::TypeBuilder<ToothOperation>& t);
     ~ToothOperation() override;
@@ -62,7 +58,6 @@ public:
     engine::Ref<engine::SpriteRenderer> indicatorSpriteRenderer;
     float indicatorBlinkTime = 0.35f;
     engine::Vec2 offset;
-    bool isMovingEnabled = true;
     // Total progress, 0 to 1 (0.9 and more reported as 1).
     engine::Event<float> OnMechanicProgress;
 
@@ -79,13 +74,12 @@ public:
     void OnDrag(const engine::PointerEvent& event) override;
     void OnClick(const engine::PointerEvent& event) override;
     void OnRelease(const engine::PointerEvent& event) override;
-    virtual void OnMouseUpAction();
+    void OnMouseUpAction() override;
     virtual void UpdateScale();
-    virtual void ReturnToStartPos();
+    void ReturnToStartPos() override;
     virtual void SetupTargets() = 0;
     virtual void StartMechanic();
     virtual void SetActiveView();
-    virtual void ReturnToStartPoint();
     virtual void EndMechanic(float delayBeforeEndMechanic);
     virtual void OnAwaiting();
     virtual void ShowHelp() {}
@@ -93,8 +87,6 @@ public:
     virtual void OnProgress(float totalProgress);
     void OnDeactivate() override;
 
-    void EnableMoving();
-    void DisableMoving();
     void CorrectRotation();
     void PlayToolOperationClip();
     void UpdateTotalProgressWithTargets(const std::vector<engine::Ref<ToolTarget>>& targets, int startTargetsCount);
@@ -102,8 +94,7 @@ public:
     bool IsUserMouseOnTarget(const ToolTarget* target) const;
     bool IsUserMouseOnTarget(const engine::Transform* target) const;
     void PrintWorldPos(engine::Vec3 position);
-    void ActivateTouchInput();
-    void SetupTouchComponents();
+    void SetupTouchComponents() override;
     void OnSelectedHandler() {}
     void LateTick() override;
 
@@ -124,12 +115,13 @@ public:
     bool IsToolPicked() const { return isToolPicked; }
     // The graphic is still gliding under the finger after a pick-up.
     bool IsMovingToFinger() const { return moveToPressedPosTween.IsPlaying(); }
-    // The tool is gliding back to its place.
-    bool IsReturning() const { return moveToStartPosTween.IsPlaying(); }
     // The world point the tool hint travels to.
     engine::Vec2 EndPos() const { return endPos; }
 
 protected:
+    SharedTouchObjects SharedTouch() const override { return {_touchDetector, _selectByFinger, _fingerDown}; }
+    engine::Transform* RestingGraphic() const override;
+
     // Hands the level on to the driver at once, for an operation that completes itself without
     // EndMechanic (its end event stays unraised). Counts once per start.
     void ReportCompleteToDriver();
@@ -140,22 +132,16 @@ protected:
     // puts it back at startHintPos.
     void StopIdleHint();
 
-    // Runtime state, under the names every operation shares.
+    // Runtime state, under the names every operation shares (the resting pose, the drag components
+    // and the return tweens are PickableObject's).
     engine::Vec2 endPos;
     bool isMechanicActive = false;
-    engine::Vec3 startScale{1, 1, 1};
-    engine::Vec3 startLocalPos;
-    engine::Ref<engine::DragTranslate> _dragTranslate;
-    engine::Ref<engine::FingerSelectable> _selectable;
     // Shared by every operation; made by the first one that sets up touch input.
     static engine::Ref<engine::TouchDetector> _touchDetector;
     static engine::Ref<engine::SelectByFinger> _selectByFinger;
     static engine::Ref<engine::FingerDownDetector> _fingerDown;
     engine::RoutineHandle indicatorBlinkroutine;
-    engine::TweenHandle rotateToPressedPosTween;
     engine::TweenHandle moveToPressedPosTween;
-    engine::TweenHandle _moveToPressedPosTween;
-    engine::TweenHandle moveToStartPosTween;
     bool isUserMouseOnTarget = false;
     bool isPressed = false;
     bool isDragged = false;
@@ -165,8 +151,6 @@ protected:
     engine::Vec3 _lastPressedPos;
     engine::Vec3 startHintPos;
     engine::Vec3 startToolPosition;
-    engine::Vec3 startGraphicsLocalPosition;
-    engine::Vec3 startGraphicsRotation;
 
 private:
     engine::Routine IndicatorBlink();
