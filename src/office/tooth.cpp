@@ -28,6 +28,8 @@ void Tooth::Reflect(engine::TypeBuilder<Tooth>& t) {
         .Field("fang", &Tooth::fang)
         .Field("yellowFangSprite", &Tooth::yellowFangSprite)
         .Field("whiteFangSprite", &Tooth::whiteFangSprite)
+        .Field("yellowToothSprite", &Tooth::yellowToothSprite)
+        .Field("whiteToothSprite", &Tooth::whiteToothSprite)
         .Field("toothTransform", &Tooth::toothTransform)
         .Field("fillParameterName", &Tooth::fillParameterName)
         .Field("green", &Tooth::green)
@@ -75,10 +77,9 @@ void Tooth::OnCreate() {
 void Tooth::OnStart() {
     if (DentistGameManager* manager = DentistGameManager::Instance()) completeSound = manager->ToothCompleteSound();
     if (toothHintView) toothHint = toothHintView->GetComponent<ToothHint>();
-    if (CurrentCharacterUsesFangs()) {
+    if (CurrentCharacterUsesFangs())
         if (engine::SpriteRenderer* hint = FangHint()) hint->gameObject()->SetActive(true);
-        SetToothWhiteness(false);
-    }
+    SetToothWhiteness(false);
 }
 
 engine::SpriteRenderer* Tooth::FangHint() const { return toothHint ? toothHint->fangHint.Get() : nullptr; }
@@ -140,8 +141,8 @@ void Tooth::SetProgress(float progressOnCurrentMechanic) {
 }
 
 void Tooth::SetToothWhiteness(bool isWhite) {
-    if (!CurrentCharacterUsesFangs() || !fang) return;
-    fang->sprite = isWhite ? whiteFangSprite : yellowFangSprite;
+    if (toothView && yellowToothSprite && whiteToothSprite) toothView->sprite = isWhite ? whiteToothSprite : yellowToothSprite;
+    if (CurrentCharacterUsesFangs() && fang) fang->sprite = isWhite ? whiteFangSprite : yellowFangSprite;
 }
 
 DENTIST_REGISTER_COMPONENT(Tooth)

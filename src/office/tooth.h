@@ -1,7 +1,7 @@
 #pragma once
 // Tooth: one tooth of the mouth interior. It blinks a green hint while an operation waits for it,
-// shows an outline whose arc fills with the operation's progress, and, for a fanged patient,
-// shows its fang yellow or white.
+// shows an outline whose arc fills with the operation's progress, and shows itself (and, for a
+// fanged patient, its fang) stained or white.
 #include <memory>
 #include <string>
 
@@ -26,6 +26,9 @@ public:
     engine::Ref<engine::SpriteRenderer> fang;
     std::shared_ptr<engine::Sprite> yellowFangSprite;
     std::shared_ptr<engine::Sprite> whiteFangSprite;
+    // The tooth's stained and white pictures: every patient starts stained and whitening swaps.
+    std::shared_ptr<engine::Sprite> yellowToothSprite;
+    std::shared_ptr<engine::Sprite> whiteToothSprite;
     engine::Ref<engine::Transform> toothTransform;
     std::string fillParameterName = "_Arc2";
     engine::Ref<ToothHint> toothHint;

@@ -16,8 +16,10 @@ std::string ToothScene() {
       {"id": 3, "name": "Office", "components": [{"id": 4, "type": "DentistGameManager"}]},
       {"id": 10, "name": "Tooth", "components": [{"id": 11, "type": "Tooth", "fields": {
           "toothHintView": 21, "outlineStartViewObject": 30, "outlineFillSpriteObject": 40, "fang": 51,
-          "yellowFangSprite": "office/fang_upper_yellow", "whiteFangSprite": "office/fang_upper"}}],
+          "yellowFangSprite": "office/fang_upper_yellow", "whiteFangSprite": "office/fang_upper",
+          "toothView": 71, "yellowToothSprite": "office/tooth_upper_stained", "whiteToothSprite": "office/tooth_upper"}}],
        "children": [
+        {"id": 70, "name": "View", "components": [{"id": 71, "type": "SpriteRenderer"}]},
         {"id": 20, "name": "Hint", "components": [{"id": 21, "type": "SpriteRenderer", "fields": {"color": [0, 1, 0, 0]}},
                                                   {"id": 22, "type": "ToothHint", "fields": {"fangHint": 61}}]},
         {"id": 30, "name": "Outline", "components": [{"id": 31, "type": "SpriteRenderer"}]},
@@ -148,12 +150,15 @@ TEST_F(ToothTest, FangedPatientBlinksTheFangHintAndTurnsTheFangWhite) {
     EXPECT_FLOAT_EQ(HintAlpha(), 0);
     tooth->SetToothWhiteness(true);
     EXPECT_EQ(engine::Resources::PathOf(tooth->Fang()->sprite.get()), "office/fang_upper");
+    EXPECT_EQ(engine::Resources::PathOf(tooth->toothView->sprite.get()), "office/tooth_upper");
 }
 
-TEST_F(ToothTest, WhitenessLeavesTeethOfPatientsWithoutFangs) {
+TEST_F(ToothTest, APatientWithoutFangsStartsStainedAndTurnsWhiteLeavingTheFangAlone) {
     Make(false);
     EXPECT_FALSE(tooth->toothHint->fangHint->gameObject()->activeSelf());
+    EXPECT_EQ(engine::Resources::PathOf(tooth->toothView->sprite.get()), "office/tooth_upper_stained");
     tooth->SetToothWhiteness(true);
+    EXPECT_EQ(engine::Resources::PathOf(tooth->toothView->sprite.get()), "office/tooth_upper");
     EXPECT_EQ(tooth->Fang()->sprite, nullptr);
 }
 

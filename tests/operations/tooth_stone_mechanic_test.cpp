@@ -1,80 +1,35 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <memory>
 #include <vector>
 
-#include "../office/tool_fixture.h"
-#include "engine/services/haptics.h"
 #include "operations/tooth_stone_mechanic.h"
 #include "operations/tooth_stone_target.h"
+#include "spot_fixture.h"
 
 namespace {
 
 using operations::ToothStoneMechanic;
 
 // Three spots: A at (0, 0), B at (1.2, 0.3) (near enough to A that the lock on A holds there) and
-// C at (3, 3); the working box is 0.5 x 0.5 around each.
-std::string SpotsJson() {
-    return R"(, {"id": 60, "name": "Spots", "active": false, "children": [
-        {"id": 61, "name": "A", "components": [{"id": 62, "type": "ToothStoneTarget", "fields": {"currentObjectTransform": 61, "targetSpriteRenderer": 63}},
-                                                {"id": 63, "type": "SpriteRenderer"}]},
-        {"id": 64, "name": "B", "transform": {"position": [1.2, 0.3, 0]},
-         "components": [{"id": 65, "type": "ToothStoneTarget", "fields": {"currentObjectTransform": 64, "targetSpriteRenderer": 66}},
-                        {"id": 66, "type": "SpriteRenderer"}]},
-        {"id": 67, "name": "C", "transform": {"position": [3, 3, 0]},
-         "components": [{"id": 68, "type": "ToothStoneTarget", "fields": {"currentObjectTransform": 67, "targetSpriteRenderer": 69}},
-                        {"id": 69, "type": "SpriteRenderer"}]}]},
-      {"id": 80, "name": "Particles", "components": [{"id": 81, "type": "ParticleSystem", "fields": {"playOnAwake": false}}]},
-      {"id": 90, "name": "Driver", "components": [{"id": 91, "type": "Recorder", "fields": {"label": "driver"}}]})";
-}
-
-std::string StoneJson(const std::string& targets) {
-    return R"({"id": 3, "type": "ToothStoneMechanic", "fields": {)" + testing_office::ToolFixture::BaseFields() +
-           R"(, "deviations": [0.5, 0.5], "toolParticle": 81, "targets": )" + targets +
-           R"(, "onEndMechanic": [{"target": 90, "type": "Recorder", "method": "Mark", "argument": "end"}]}})";
-}
-
-struct ToothStone : testing_office::ToolFixture {
-    std::vector<std::string> journal;
-    engine::Haptics haptics;
-    engine::Haptics* savedHaptics = engine::Haptics::Current();
-    // Shared with the listener, which can outlive the fixture's members (the engine goes last).
-    std::shared_ptr<std::vector<float>> progress = std::make_shared<std::vector<float>>();
-    std::vector<float>& reports = *progress;
-    std::vector<engine::GameObject*> roots;
+// C at (3, 3), components 62, 66 and 70; the working box is 0.5 x 0.5 around each.
+struct ToothStone : testing_operations::SpotFixture {
     ToothStoneMechanic* op = nullptr;
     engine::ParticleSystem* particles = nullptr;
 
-    ToothStone() {
-        testing_core::Recorder::journal = &journal;
-        engine::Haptics::SetCurrent(&haptics);
-    }
-    ~ToothStone() override {
-        testing_core::Recorder::journal = nullptr;
-        engine::Haptics::SetCurrent(savedHaptics);
-    }
-    void Make(const std::string& targets = "[62, 65, 68]") {
-        roots = Build(ToolScene(StoneJson(targets), SpotsJson()));
-        op = roots.at(0)->GetComponent<ToothStoneMechanic>();
-        particles = roots.at(2)->GetComponent<engine::ParticleSystem>();
-        op->OnMechanicProgress.Subscribe([progress = progress](float v) { progress->push_back(v); });
-        Frame();
+    void Make(const std::string& targets = "[62, 66, 70]") {
+        op = SpotFixture::Make<ToothStoneMechanic>(
+            Operation("ToothStoneMechanic", R"("deviations": [0.5, 0.5], "toolParticle": 81, "targets": )" + targets),
+            Spots("ToothStoneTarget", {{0, 0}, {1.2f, 0.3f}, {3, 3}}));
+        particles = Particles();
     }
     operations::ToothStoneTarget* Spot(const char* name) const {
-        return roots.at(1)->transform()->Find(name)->gameObject()->GetComponent<operations::ToothStoneTarget>();
+        return SpotFixture::Spot<operations::ToothStoneTarget>(name[0] - 'A');
     }
-    // Holds the tool with its working point at `point` (the tool picked up without a finger).
-    void Hold(engine::Vec3 point) {
-        testing_office::OperationState::Picked(*op) = true;
-        const engine::Vec3 offset = op->WorkingPoint() - op->transform()->position();
-        op->transform()->SetPosition(point - offset);
-    }
-    bool Ended() const { return std::count(journal.begin(), journal.end(), "driver:end") == 1; }
+    bool Ended() const { return Ends() == 1; }
 };
 
 TEST_F(ToothStone, SetupShowsTheSpotsWithTheirToothOutlinesOffAndAimsTheHintAtTheFirst) {
-    Make("[65, 62]");
+    Make("[66, 62]");
     EXPECT_TRUE(roots.at(1)->activeSelf());
     EXPECT_EQ(op->StartTargetsCount(), 2);
     EXPECT_FLOAT_EQ(op->EndPos().x, 1.2f);
@@ -142,7 +97,7 @@ TEST_F(ToothStone, OverlappingSpotsAreCleanedInListOrderWithinTheSameFrame) {
 }
 
 TEST_F(ToothStone, TheLastSpotDoneRewardsAndEndsTheOperationASecondLater) {
-    Make("[62, 68]");
+    Make("[62, 70]");
     Hold({0, 0, 0});
     Frame(30);
     EXPECT_EQ(op->targets.size(), 1u);

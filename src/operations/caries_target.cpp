@@ -1,0 +1,7 @@
+#include "operations/caries_target.h"
+
+namespace operations {
+
+DENTIST_REGISTER_COMPONENT(CariesTarget)
+
+}  // namespace operations
