@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Runs the data generators on a scratch copy of tools/ and data/ and checks that the committed
-data is what they write, and that adding an operation module (at the head of the table) leaves the
+"""Runs the data generators (tools/make_*.py) on a scratch copy of tools/ and data/ and checks that
+the committed data is what they write, and that adding an operation module (at the head of the table) leaves the
 id of every other object and component in the generated files as it was."""
+import glob
 import json
 import os
 import shutil
@@ -12,7 +13,7 @@ import unittest
 
 TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ROOT = os.path.dirname(TOOLS)
-SCRIPTS = ["make_office.py", "make_patients.py"]
+SCRIPTS = sorted(os.path.basename(p) for p in glob.glob(os.path.join(TOOLS, "make_*.py")))
 
 DUMMY = '''
 from office.common import sprite_component
