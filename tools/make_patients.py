@@ -130,14 +130,17 @@ def animations(rig):
 
 
 def mouth_places(animal):
-    """The patient's X-ray tooth (position and rotation) and mouth-guard position, in the space of
-    the mouth interior: the X-ray tooth sits on the crown of its tooth, turned as the tooth is;
+    """The patient's X-ray tooth (position, and its z turn as the rotation's x) and mouth-guard
+    position, in the space of the mouth interior: the X-ray tooth sits on the crown of its tooth,
+    turned as the tooth is;
     the guard sits between the crowns of the two rows."""
     mouth = Mouth()
     row, index = XRAY_TOOTH[animal]
     crowns = [mouth.crown_centre(t["row"], t["index"]) for t in mouth.teeth]
     guard_y = rnd(sum(c[1] for c in crowns) / len(crowns))
-    return {"xrayToothPos": mouth.crown_centre(row, index), "xrayToothRotation": [mouth.slot(row, index)["rotationZ"], 0],
+    # The X-ray tooth picture is drawn as an upper tooth (crown down); a lower one is turned over.
+    turn = mouth.slot(row, index)["rotationZ"] + (180 if row == "lower" else 0)
+    return {"xrayToothPos": mouth.crown_centre(row, index), "xrayToothRotation": [turn, 0],
             "mouthGuardLocalPosition": [0, guard_y, 0]}
 
 

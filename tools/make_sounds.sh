@@ -451,6 +451,17 @@ make_xray_found() {
   finish xray_found "$out"
 }
 
+# A tool snapping onto what it has found: a soft clunk, then a rising two-note chirp.
+make_lock_on() {
+  local clunk low high out
+  clunk=$(tmp) low=$(tmp) high=$(tmp) out=$(tmp)
+  gen "$clunk" 0.09 sine 220/90 -- fade q 0.003 -0 0.07
+  ping "$low" C6 0.14
+  ping "$high" G6 0.2
+  mix "$out" "$clunk*0.6" "$low@0.05*0.4" "$high@0.14*0.45"
+  finish lock_on "$out"
+}
+
 make_tweezers() {
   local plink pop out
   plink=$(tmp) pop=$(tmp) out=$(tmp)
@@ -763,6 +774,7 @@ make_whitener
 make_syringe
 make_xray_scan
 make_xray_found
+make_lock_on
 make_tweezers
 make_shovel
 

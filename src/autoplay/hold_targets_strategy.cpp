@@ -13,7 +13,7 @@ void HoldTargetsStrategy::Play(office::ToothOperation& operation, PlayContext& c
     }
     holder_.Play(grip_, operation, context, operation.TargetPositions());
     if (!shownAtWork_ && holder_.onTargetSeconds() >= context.settings.toolAtWorkShotSeconds) {
-        context.Mark("tool_at_work");
+        context.Mark(options_.moment);
         shownAtWork_ = true;
     }
 }

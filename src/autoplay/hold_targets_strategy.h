@@ -17,6 +17,8 @@ struct HoldTargetsOptions {
     float rubReach = 0;  // see TargetHolder
     // The operation ended, or nothing is left to hold the working point on.
     Finish finish = Finish::OperationEnded().Or(Finish::NoTargetsLeft());
+    // The key moment marked once the working point has been on a target for a moment.
+    std::string moment = "tool_at_work";
 };
 
 class HoldTargetsStrategy : public OperationStrategy {

@@ -230,7 +230,8 @@ TEST(ShippedLevels, EveryCharacterAndRegularLevelLoads) {
     for (const auto& name : config->regularLevels) {
         auto level = engine::Resources::Load<LevelOperationsConfig>("Levels/" + name);
         ASSERT_TRUE(level) << name;
-        EXPECT_EQ(level->Operations(), Ops{Stone}) << name;
+        ASSERT_FALSE(level->Operations().empty()) << name;
+        EXPECT_EQ(level->Operations().front(), Stone) << name;  // every level begins with the tartar
     }
     engine::Log::SetSink(std::move(saved));
 }

@@ -48,7 +48,7 @@ TEST_F(ShippedOffice, SeatsTheQueuedPatientWithTheMouthOnItsBoneAndTheSpotsOnIts
     EXPECT_EQ(mouth->transform()->parent(), driver->currentCharacter->rootBoneForMouth.Get());
     EXPECT_EQ(driver->throatHint->parent(), mouth->transform());
 
-    ASSERT_EQ(driver->ToothOperations().size(), 1u);
+    ASSERT_FALSE(driver->ToothOperations().empty());
     auto* stone = dynamic_cast<operations::ToothStoneMechanic*>(driver->ToothOperations().front().Get());
     ASSERT_NE(stone, nullptr);
     ASSERT_FALSE(stone->targets.empty());

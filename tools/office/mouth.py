@@ -11,8 +11,10 @@ FILE = "templates/CharacterMouth.json"
 LAYER = "Character"
 PPU = 100.0
 # Sorting orders inside the mouth; operation targets use "spot" (over the teeth, under the gums).
+# The X-ray view covers the whole mouth, teeth, gums and hints included; what the X-ray operations
+# show on it uses "xray_spot".
 ORDER = {"back": 30, "tongue": 31, "tooth": 32, "fang": 33, "spot": 34, "gum": 35, "hint": 36, "outline": 37,
-         "arc": 38}
+         "arc": 38, "xray": 39, "xray_spot": 40}
 FANG_SLOTS = {"upper": {1: "leftUpFang", 6: "rightUpFang"}, "lower": {1: "leftDownFang", 6: "rightDownFang"}}
 HINT_COLOR = [0, 1, 0, 0]
 
@@ -107,7 +109,7 @@ def build(mouth, groups, generator):
     back = {"name": "MouthBackground", "transform": {"position": [0, 0, 0]},
             "components": [sprite_component("office/mouth_back", LAYER, ORDER["back"])]}
     xray = {"name": "XRayBackground", "active": False, "transform": {"position": [0, 0, 0]},
-            "components": [sprite_component("office/xray_background", LAYER, ORDER["back"])]}
+            "components": [sprite_component("office/xray_background", LAYER, ORDER["xray"])]}
     tongue = {"name": "Tongue", "transform": {"position": layout["tongue"] + [0]},
               "components": [sprite_component("office/tongue", LAYER, ORDER["tongue"])]}
     gums = [{"name": "Gum" + row.capitalize(), "transform": {"position": layout["gum_" + row] + [0]},

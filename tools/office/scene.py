@@ -6,7 +6,7 @@ size scaled by MOUTH_SCALE. Each operation module of the table adds one instance
 driver's operation list holds them in table order."""
 from . import common
 from .common import STRETCH, rect, sprite
-from .ids import Scope
+from .ids import Scope, component_path, stable_id
 
 FILE = "scenes/Scene_DoctorOffice_01_S.json"
 MOUTH_BONE_SCALE = 0.6222   # the mouth bone's scale inside every patient template
@@ -25,15 +25,19 @@ class Office:
     def __init__(self, mouth):
         self.mouth = mouth
         self.ids = Scope(FILE, is_template=False)
-        self.templates = {}  # operation kind -> ids of its template
-
-    def operation_ref(self, kind, path, component=None):
-        """Reference from the scene into the instance of an operation of the table (by kind)."""
-        return [self.ids.ref(kind), self.templates[kind].ref(path, component)]
 
     def mouth_ref(self, path, component=None):
         """Reference from the scene into the mouth interior's instance."""
         return [self.ids.ref(MOUTH), self.mouth.ids.ref(path, component)]
+
+    def instance_ref(self, instance, path, component=None):
+        """Reference from the scene into the instance of a template (an operation's, by its KIND)."""
+        return [self.ids.ref(instance), stable_id(component_path(path, component) if component else path)]
+
+    @staticmethod
+    def set_active(target, active):
+        """A scene-wired listener switching the object `target` (a reference) on or off."""
+        return {"target": target, "method": "SetActive", "argument": active}
 
     def driver_call(self, method, argument=None):
         """A scene-wired listener calling the level driver."""
@@ -99,9 +103,9 @@ def level_canvas(ref, driver_call):
             "children": [bar, home_back, home]}
 
 
-def operation_instance(office, module, template_ids):
+def operation_instance(office, module, template_ids, template_root):
     """The module's instance entry, its override keys (paths in its template) turned into ids."""
-    entry = {"name": module.KIND, "template": module.TEMPLATE}
+    entry = {"name": template_root["name"], "template": module.TEMPLATE}
     entry.update(module.instance(office))
     if "overrides" in entry:
         entry["overrides"] = {str(template_ids.ref(path)): fields for path, fields in entry["overrides"].items()}
@@ -113,9 +117,18 @@ def operation_paths(module):
     return getattr(module, "OPERATIONS", ["#" + module.KIND])
 
 
-def build(office, operations, extra, generator):
-    """Writes the scene; operations: (module, template scope, template root) in table order; extra:
-    further top-level objects the modules add."""
+def driver_wiring(office, operations):
+    """The listeners that operation modules add to the level driver's events (a module's optional
+    driver_events(office) maps an event field to its listeners)."""
+    events = {}
+    for module, _, _ in operations:
+        for field, listeners in (module.driver_events(office) if hasattr(module, "driver_events") else {}).items():
+            events.setdefault(field, []).extend(listeners)
+    return events
+
+
+def build(office, operations, generator):
+    """Writes the scene; operations: (module, template scope, template root) in table order."""
     ref, call = office.ids.ref, office.driver_call
     reward = common.read("templates/Office/RewardMechanic.json")["object"]
     reward_comp = next(c["id"] for c in reward["components"] if c["type"] == "RewardCharacterMechanic")
@@ -127,13 +140,14 @@ def build(office, operations, extra, generator):
                   "endCameraGamePos": [0, 0, -10], "startCameraMoveDuration": 1.6,
                   "startCharacterPosition": [-15, PATIENT_POSITION[1], 0], "startCharacterScale": 0.75,
                   "rewardCharacterMechanic": [ref(reward["name"]), reward_comp],
-                  "toothOperations": [[ref(module.KIND), ids.ref(path)]
-                                      for module, ids, _ in operations for path in operation_paths(module)],
+                  "toothOperations": [[ref(root["name"]), ids.ref(path)]
+                                      for module, ids, root in operations for path in operation_paths(module)],
                   "progressBar": ref("LevelCanvas/ProgressBar/Fill", "Image"), "levelCanvas": ref("LevelCanvas"),
                   "homeButton": ref("LevelCanvas/HomeButton", "Button"), "rewardEffectTemplate": "Office/RewardEffect",
                   "victoryEffectObject": ref("VictoryEffect"),
                   "particlesProgressBar": ref("LevelCanvas", "UIProgressBarParticle"),
-                  "victorySoundEffect": "audio/sfx/level_complete", "toothCompleteSound": "audio/sfx/tooth_complete"}}]}
+                  "victorySoundEffect": "audio/sfx/level_complete", "toothCompleteSound": "audio/sfx/tooth_complete",
+                  **driver_wiring(office, operations)}}]}
     camera = {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
               "components": [{"type": "Camera", "fields": {"orthographicSize": 5.4, "backgroundColor": "#E6F6FF"}}]}
     room = [
@@ -145,7 +159,7 @@ def build(office, operations, extra, generator):
             {"type": "SpriteRenderer", "fields": sprite("treatment/tray", "Default", 0)}]},
     ]
     mouth_instance = {"name": MOUTH, "template": MOUTH}
-    instances = [operation_instance(office, module, ids) for module, ids, _ in operations]
+    instances = [operation_instance(office, module, ids, root) for module, ids, root in operations]
     reward_instance = {"name": reward["name"], "template": "Office/RewardMechanic", "active": False,
                        "transform": {"position": [0, -3.7, 0]}}
     victory = {"name": "VictoryEffect", "active": False, "transform": {"position": [0, 0.5, 0]},
@@ -160,7 +174,7 @@ def build(office, operations, extra, generator):
                            "direction": -90, "spreadAngle": 40, "gravity": [0, -1.0], "shapeRadius": 9.5,
                            "startRotationSpeed": 200, "startColor": "#FFFFFF", "endColor": "#FFFFFFAA",
                            "maxParticles": 150, "sortingLayerName": "Effects", "seed": 3}}]}]}
-    objects = ([driver, camera] + room + [mouth_instance] + instances + extra +
+    objects = ([driver, camera] + room + [mouth_instance] + instances +
                [reward_instance, victory, level_canvas(ref, call)])
     office.ids.assign(objects)
     common.write(FILE, {"objects": objects}, generator)
