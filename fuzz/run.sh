@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds every fuzz target (clang, sanitized) into build-fuzz/ and runs each briefly on a copy of
-# its corpus fuzz/corpus/<target>/. Fails on any crash; crashing inputs are kept in
+# its corpus fuzz/corpus/<target>/, with the token dictionary fuzz/dict/<target>.dict when there
+# is one and inputs up to 64 KiB. Fails on any crash; crashing inputs are kept in
 # build-fuzz/artifacts/. FUZZ_SECONDS sets the time per target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,7 +29,9 @@ for source in fuzz/*_fuzz.cpp; do
   mkdir -p "$corpus"
   [[ -d fuzz/corpus/$name ]] && cp -R "fuzz/corpus/$name/." "$corpus/"
   echo "fuzz: $name for ${SECONDS_PER_TARGET}s"
-  "$binary" -max_total_time="$SECONDS_PER_TARGET" -timeout=10 -rss_limit_mb=2048 \
+  dict=()
+  [[ -f fuzz/dict/$name.dict ]] && dict=(-dict="fuzz/dict/$name.dict")
+  "$binary" -max_total_time="$SECONDS_PER_TARGET" -timeout=10 -rss_limit_mb=2048 -max_len=65536 "${dict[@]}" \
     -artifact_prefix="$artifacts/$name-" -print_final_stats=1 "$corpus" 2>"$work/$name.log" ||
     { tail -n 60 "$work/$name.log" >&2; echo "fuzz: $name failed; inputs in $artifacts" >&2; exit 1; }
   grep -E '^stat::number_of_executed_units' "$work/$name.log" || true
