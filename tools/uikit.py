@@ -1,10 +1,10 @@
 """Small helpers for the generators of interface scenes and templates: a tree of objects whose ids
-come from their paths (so adding an object moves no other id), rect transforms, and the common
-components. Used by make_screens.py and make_reception.py."""
+come from their paths (office/ids.py's scheme, so adding an object moves no other id), rect
+transforms, and the common components. Used by make_screens.py and make_reception.py."""
 import os
-import zlib
 
 import jsonfmt
+from office.ids import child_path, component_path, stable_id
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 DATA = os.path.join(ROOT, "data")
@@ -15,13 +15,7 @@ DIM = "#3B2A4A99"
 def write(path, value, script):
     full = os.path.join(DATA, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
-    value = dict(value)
-    value["generatedBy"] = "tools/" + script
-    jsonfmt.write(full, value)
-
-
-def stable_id(key):
-    return zlib.crc32(key.encode()) & 0x3FFFFFFF
+    jsonfmt.write(full, value, "tools/" + script)
 
 
 def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=None, anchor_max=None):
@@ -59,8 +53,13 @@ class Node:
         self.components.append(c)
         return c
 
-    def path(self):
-        return self.name if self.parent is None else self.parent.path() + "/" + self.name
+    def path(self, template_root=None):
+        """The object's path in its file: a template's root is "", a scene's roots start a path."""
+        if self is template_root:
+            return ""
+        if self.parent is None:
+            return self.name
+        return child_path(self.parent.path(template_root), self.name)
 
     def nodes(self):
         yield self
@@ -73,15 +72,15 @@ def ref(target):
     return ("ref", target)
 
 
-def finish(roots):
+def finish(roots, is_template=False):
     seen = {}
     for root in roots:
         for n in root.nodes():
-            keys, counts = [(n.path(), n)], {}
+            path = n.path(root if is_template else None)
+            keys, counts = [(path, n)], {}
             for c in n.components:
                 counts[c["type"]] = counts.get(c["type"], 0) + 1
-                suffix = "" if counts[c["type"]] == 1 else str(counts[c["type"]])
-                keys.append((n.path() + "#" + c["type"] + suffix, c))
+                keys.append((component_path(path, c["type"], counts[c["type"]]), c))
             for key, holder in keys:
                 i = stable_id(key)
                 assert i not in seen, "id clash: %s and %s" % (key, seen[i])
@@ -134,7 +133,7 @@ def scene(roots):
 
 
 def template(root):
-    finish([root])
+    finish([root], is_template=True)
     return {"object": entry(root)}
 
 
@@ -153,7 +152,10 @@ def label(parent, name, term, pos, size, font=48, color=INK, **text_fields):
 
 
 def listener(target, type_name, method, argument=None):
-    l = {"target": ref(target), "type": type_name, "method": method}
+    """A stored listener; type_name None calls a method of the target object itself."""
+    l = {"target": ref(target), "method": method}
+    if type_name:
+        l["type"] = type_name
     if argument is not None:
         l["argument"] = argument
     return l

@@ -145,6 +145,9 @@ int Run(int argc, char** argv) {
         if (options.autoplay) {
             autoplay::AutoplayOptions playOptions;
             playOptions.levels = options.levels;
+            if (options.openLink == "store") playOptions.openLink = autoplay::OutsideLink::Store;
+            if (options.openLink == "mail") playOptions.openLink = autoplay::OutsideLink::Mail;
+            if (options.openLink == "privacy") playOptions.openLink = autoplay::OutsideLink::Privacy;
             Presentation* shots = presentation.get();
             playOptions.screenshot = [shots](const std::string& file) { shots->RequestScreenshot(file); };
             player = std::make_unique<autoplay::AutoPlayer>(engine, playOptions);

@@ -78,6 +78,7 @@ const std::map<std::string, Flag>& Flags() {
         {"--levels", {true, [](Options& o, const std::string& v) { int n; if (!ParseInt(v, n) || n < 1) return false; o.levels = n; return true; }, "N: with --autoplay, exit after N won levels, back in the reception"}},
         {"--level", {true, [](Options& o, const std::string& v) { o.level = LevelName(v); return IsLevelName(o.level); }, "NAME: play the level data/config/Levels/NAME.json in every office visit (.json may be left out)"}},
         {"--verbose", {false, [](Options& o, const std::string&) { return o.verbose = true; }, "also show information lines (saves, loads)"}},
+        {"--open-link", {true, [](Options& o, const std::string& v) { o.openLink = v; return v == "store" || v == "mail" || v == "privacy"; }, "store|mail|privacy: with --autoplay, open that outside link once, through the parental gate"}},
         {"--seed", {true, [](Options& o, const std::string& v) { std::uint64_t n; if (!ParseUnsigned(v, n)) return false; o.seed = n; return true; }, "N: seed the random source, so a run repeats exactly (default: from the clock)"}},
         {"--help", {false, [](Options& o, const std::string&) { return o.help = true; }, "print this help"}},
     };
@@ -113,6 +114,10 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
     }
     if (!options.presentation.screenshotDir.empty() && options.presentation.screenshotEvery <= 0 && !options.autoplay) {
         error = "--screenshot-dir needs --screenshot-every or --autoplay";
+        return std::nullopt;
+    }
+    if (!options.openLink.empty() && !options.autoplay) {
+        error = "--open-link needs --autoplay";
         return std::nullopt;
     }
     if (options.levels && !options.autoplay) {

@@ -24,6 +24,7 @@ struct Options {
     bool autoplay = false;      // the built-in player plays
     std::optional<int> levels;  // with autoplay: stop after this many won levels
     std::string level;          // play this level asset of data/config/Levels in every office visit
+    std::string openLink;       // with autoplay: "store", "mail" or "privacy", opened once through the gate
     std::optional<std::uint64_t> seed;  // of the engine's random source; none: from the clock
     PresentationOptions presentation;
     ServiceOptions services;

@@ -6,6 +6,7 @@
 #include "engine/platform/headless/wav_recorder_output.h"
 #include "engine/platform/sdl/sdl_audio_output.h"
 #include "engine/services/preference_store.h"
+#include "engine/services/url_opener.h"
 
 namespace app {
 namespace {
@@ -47,6 +48,11 @@ std::unique_ptr<GameServices> GameServices::Create(const ServiceOptions& options
     }
     s->analytics_.Init(engine::ProjectSettings::Current().applicationId, saveDir);
 
+    if (options.headless)  // tests and CI: an outside link is written in the log, nothing is started
+        s->savedLauncher_ = engine::UrlOpener::SetLauncher([](const std::vector<std::string>& args) {
+            engine::Log::Info("Outside link (headless, not opened): {}", args.empty() ? "" : args.back());
+            return true;
+        });
     engine::Localization::SetCurrent(&s->localization_);
     engine::Analytics::SetCurrent(&s->analytics_);
     engine::Haptics::SetCurrent(&s->haptics_);
@@ -54,6 +60,7 @@ std::unique_ptr<GameServices> GameServices::Create(const ServiceOptions& options
 }
 
 GameServices::~GameServices() {
+    if (options_.headless) engine::UrlOpener::SetLauncher(std::move(savedLauncher_));
     engine::Localization::SetCurrent(nullptr);
     engine::Analytics::SetCurrent(nullptr);
     engine::Haptics::SetCurrent(nullptr);

@@ -9,6 +9,7 @@
 #include "engine/services/analytics.h"
 #include "engine/services/haptics.h"
 #include "engine/services/localization.h"
+#include "engine/services/url_opener.h"
 
 namespace app {
 
@@ -37,6 +38,7 @@ private:
     engine::Analytics analytics_;
     engine::Haptics haptics_;
     std::unique_ptr<engine::AudioOutput> output_;
+    engine::UrlOpener::Launcher savedLauncher_;
 };
 
 }  // namespace app

@@ -12,7 +12,7 @@
 #include "engine/services/screen.h"
 #include "engine/ui/button.h"
 #include "office/ui_win_popup.h"
-#include "reception/reception_stand_in.h"
+#include "reception/reception_manager.h"
 #include "shell/loading_panel.h"
 #include "shell/panel_manager.h"
 #include "shell/scene_controller.h"
@@ -85,8 +85,9 @@ void AutoPlayer::Play(PlayContext& context) {
         doing_ = "waiting for the fade to end";
         return;
     }
+    if (PlayGate(context)) return;
     if (auto* privacy = engine::GameObject::FindObjectOfType<shell::UiPrivacyPolicyScreen>()) {
-        TapButton(privacy->acceptButton.Get(), "the privacy screen's accept button", context);
+        PlayPrivacyScreen(*privacy, context);
         return;
     }
     if (ShownWinPanel()) {
@@ -97,19 +98,11 @@ void AutoPlayer::Play(PlayContext& context) {
         PlayOffice(*office, context);
         return;
     }
-    if (reception::ReceptionStandIn* reception = reception::ReceptionStandIn::Instance()) {
-        PlayReception(reception->acceptCharacterButton.Get(), context);
+    if (reception::ReceptionManager* reception = reception::ReceptionManager::Instance()) {
+        PlayReception(*reception, context);
         return;
     }
     doing_ = "waiting for a scene to play in";
-}
-
-void AutoPlayer::PlayReception(engine::Button* accept, PlayContext& context) {
-    if (options_.levels && outcome_.levelsWon >= *options_.levels) {
-        Stop(AutoplayOutcome::Status::Done);
-        return;
-    }
-    TapButton(accept, "the reception's accept button", context);
 }
 
 void AutoPlayer::WatchOffice(office::DentistGameManager& office) {

@@ -18,6 +18,13 @@
 #include "engine/core/engine.h"
 #include "office/dentist_game_manager.h"
 
+namespace reception {
+class ReceptionManager;
+}
+namespace shell {
+class UiPrivacyPolicyScreen;
+}
+
 namespace engine {
 class Button;
 class ScriptedPointer;
@@ -25,8 +32,13 @@ class ScriptedPointer;
 
 namespace autoplay {
 
+// An outside link the player opens once, through the parental gate: the store page (five stars
+// in the settings' rate-us block), the support mail (three stars), or the privacy screen's link.
+enum class OutsideLink { None, Store, Mail, Privacy };
+
 struct AutoplayOptions {
     std::optional<int> levels;  // stop after this many won levels, back in the reception
+    OutsideLink openLink = OutsideLink::None;
     // Asked for a screenshot of the frame, by file name, at the key moments of the first level.
     std::function<void(const std::string& fileName)> screenshot;
 };
@@ -52,7 +64,12 @@ public:
 private:
     void Frame();
     void Play(PlayContext& context);
-    void PlayReception(engine::Button* accept, PlayContext& context);
+    // In reception_play.cpp: the reception, the settings panel and the parental gate.
+    void PlayReception(reception::ReceptionManager& reception, PlayContext& context);
+    void OpenLinkFromSettings(reception::ReceptionManager& reception, PlayContext& context);
+    // Solves the gate shown; false when none is shown.
+    bool PlayGate(PlayContext& context);
+    void PlayPrivacyScreen(shell::UiPrivacyPolicyScreen& privacy, PlayContext& context);
     // A new office visit starts afresh.
     void WatchOffice(office::DentistGameManager& office);
     void PlayOffice(office::DentistGameManager& office, PlayContext& context);
@@ -79,6 +96,7 @@ private:
     bool firstVisit_ = false;
     bool winCounted_ = false;
     engine::Ref<office::ToothOperation> operation_;
+    bool linkOpened_ = false;  // the asked-for link went through the gate
     std::unique_ptr<OperationStrategy> strategy_;
     PresentGiver giver_;
 };

@@ -10,7 +10,8 @@ void AnimalDentistCharacter::Reflect(engine::TypeBuilder<AnimalDentistCharacter>
         .Field("cryAnimationAsset", &C::cryAnimationAsset)
         .Field("startReceptionIdleAnimationAsset", &C::startReceptionIdleAnimationAsset)
         .Field("sceneName", &C::sceneName)
-        .Field("characterID", &C::characterID);
+        .Field("characterID", &C::characterID)
+        .Field("cryAudioClip", &C::cryAudioClip);
 }
 
 void AnimalDentistCharacter::OnCreate() {

@@ -6,6 +6,7 @@
 
 #include "engine/anim/animation_reference_asset.h"
 #include "engine/anim/skeleton_graphic.h"
+#include "engine/audio/audio_asset.h"
 #include "engine/core/component.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/rect_transform.h"
@@ -24,6 +25,7 @@ public:
     std::shared_ptr<engine::AnimationReferenceAsset> startReceptionIdleAnimationAsset;
     std::string sceneName;
     std::string characterID;
+    std::shared_ptr<engine::AudioClip> cryAudioClip;  // heard when the patient comes to the front crying
 
     void OnCreate() override;
 

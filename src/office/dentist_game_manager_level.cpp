@@ -88,6 +88,7 @@ void DentistGameManager::BuildLevel() {
     shell::PlayerData* data = shell::PlayerData::Instance();
     const std::vector<std::string>& queue = data->indexesOfPlacesCharactersReception->Value().indexes;
     const std::string characterId = queue.empty() ? std::string() : queue.back();
+    engine::Log::Info("Office: treating {}", characterId);
     const LevelInfo levelInfo =
         LevelsConfig::GetLevelConfig(characterId, static_cast<int>(queue.size()), LevelsConfig::forcedLevel);
 

@@ -3,7 +3,7 @@
 // overlap; nothing while the sound is off.
 #include <memory>
 
-#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_asset.h"
 #include "engine/core/component.h"
 #include "engine/ui/button.h"
 

@@ -42,6 +42,16 @@ inline fs::path FreshDir(const std::string& name) {
     return dir;
 }
 
+// A saved record's value (records are JSON documents with m_Version and m_Value), or null.
+inline nlohmann::json SavedValue(const fs::path& saveDir, const std::string& key) {
+    std::ifstream in(saveDir / "prefs.json");
+    auto prefs = nlohmann::json::parse(in);
+    if (!prefs["entries"].contains(key)) return nullptr;
+    const auto& entry = prefs["entries"][key];
+    if (entry["type"] != "string") return entry["value"];
+    return nlohmann::json::parse(entry["value"].get<std::string>())["m_Value"];
+}
+
 // The parameters of every analytics event of that name, in the order they were sent.
 inline std::vector<nlohmann::json> AnalyticsEvents(const fs::path& saveDir, const std::string& name) {
     std::vector<nlohmann::json> events;

@@ -16,16 +16,6 @@ namespace {
 
 using namespace program_runner;
 
-// A saved record's value (records are JSON documents with m_Version and m_Value), or null.
-nlohmann::json SavedValue(const fs::path& saveDir, const std::string& key) {
-    std::ifstream in(saveDir / "prefs.json");
-    auto prefs = nlohmann::json::parse(in);
-    if (!prefs["entries"].contains(key)) return nullptr;
-    const auto& entry = prefs["entries"][key];
-    if (entry["type"] != "string") return entry["value"];
-    return nlohmann::json::parse(entry["value"].get<std::string>())["m_Value"];
-}
-
 std::string LastLine(const std::string& output) {
     std::string text = output;
     while (!text.empty() && text.back() == '\n') text.pop_back();

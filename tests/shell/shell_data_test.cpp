@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "office/ui_win_popup.h"
 #include "shell/loading_panel.h"
+#include "reception/reception_manager.h"
 #include "shell/panel_manager.h"
 #include "ui/ui_captcha_popup.h"
 #include "shell/player_data.h"
@@ -94,9 +95,12 @@ TEST_F(ShippedShell, FirstStartAsksForConsentThenTheControllerTakesOver) {
     // The first load brings the reception in behind the fader and the loading screen.
     EXPECT_EQ(engine.scenes().GetActiveScene()->name(), "Scene_Reception_01_S");
     EXPECT_TRUE(errors.empty()) << errors.front();
+    // The scene's queue, saved at the first visit; its front patient cries and shows its card.
     const auto& queue = shell::PlayerData::Instance()->indexesOfPlacesCharactersReception->Value().indexes;
-    ASSERT_FALSE(queue.empty());
-    EXPECT_EQ(queue.back(), "bear");  // the first patient of the level configuration comes first
+    EXPECT_EQ(queue, (std::vector<std::string>{"lion", "bear", "elephant", "crocodile"}));
+    reception::ReceptionManager* reception = reception::ReceptionManager::Instance();
+    ASSERT_TRUE(reception);
+    EXPECT_EQ(reception->characterCardImage->sprite, reception->charactersSequence[0]->animalCardSprite);
     EXPECT_TRUE(engine::Approximately(controller->faderCanvasGroup->GetAlpha(), 0));
     EXPECT_FALSE(panels->loadingScreen->gameObject()->activeSelf());
     EXPECT_EQ(panels->loadingScreen->loadingProgressImage->GetFillAmount(), 1.0f);

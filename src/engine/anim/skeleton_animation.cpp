@@ -89,7 +89,8 @@ void SkeletonAnimation::Advance(double deltaTime) {
 }
 
 void SkeletonAnimation::OnStart() {
-    if (!animationName.empty()) SetAnimation(0, animationName, loop);
+    // An animation set before the first frame (by a driver's own start) wins over the default.
+    if (!animationName.empty() && !state_.GetCurrent(0)) SetAnimation(0, animationName, loop);
     Apply();
 }
 

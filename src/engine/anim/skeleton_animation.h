@@ -21,7 +21,7 @@ public:
 
     // The animations that can be set by name.
     std::vector<std::shared_ptr<SkeletonAnimationAsset>> animations;
-    // Set on track 0 at start when not empty.
+    // Set on track 0 at start when not empty, unless an animation was set on it before.
     std::string animationName;
     bool loop = false;
     float timeScale = 1;

@@ -18,7 +18,7 @@ void SkeletonGraphic::SetAnimation(int trackIndex, const AnimationReferenceAsset
 }
 
 void SkeletonGraphic::OnCreate() {
-    if (!skeleton) skeleton = GetComponent<SkeletonAnimation>();
+    if (!skeleton) skeleton = GetComponentInChildren<SkeletonAnimation>(true);
     // Runs before the parts below activate, so they never enter the world's list.
     std::vector<SpriteRenderer*> found = gameObject()->GetComponentsInChildren<SpriteRenderer>(true);
     std::stable_sort(found.begin(), found.end(),

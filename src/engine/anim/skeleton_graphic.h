@@ -4,8 +4,9 @@
 // the parts' sorting order (hierarchy order among equals), instead of the world cameras. Each part
 // is drawn with its own colour times the graphic's colour, so a colour or fade tween of the graphic
 // tints and fades the whole character; canvas groups above fade it too. The animations are played
-// by the SkeletonAnimation on the same object (`skeleton`). Bone positions are in the canvas's
-// units: a root bone scaled by pixels per unit shows a world rig at its art size.
+// by `skeleton` (by default the first SkeletonAnimation on this object or below it). Bone
+// positions are in the canvas's units: a root bone scaled by pixels per unit shows a world rig at
+// its art size.
 #include <vector>
 
 #include "engine/anim/skeleton_animation.h"
@@ -19,7 +20,7 @@ class SkeletonGraphic : public Graphic {
 public:
     static void Reflect(TypeBuilder<SkeletonGraphic>& t);
 
-    // The animator of the bones; the SkeletonAnimation on the same object when not set.
+    // The animator of the bones.
     Ref<SkeletonAnimation> skeleton;
 
     AnimationState* animationState() const { return skeleton ? &skeleton->state() : nullptr; }

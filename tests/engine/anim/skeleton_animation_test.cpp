@@ -147,3 +147,27 @@ TEST_F(SkeletonAnimationTest, ColourTracksTintTheBonesPartAndAcceptHexOrLists) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(SkeletonAnimationStart, AnAnimationSetBeforeTheFirstFrameWinsOverTheDefault) {
+    Engine engine;
+    auto make = [](const char* name) {
+        GameObject* root = GameObject::Create(name);
+        GameObject::Create("head", GameObject::Create("body", root->transform())->transform());
+        auto* skeleton = root->AddComponent<SkeletonAnimation>();
+        skeleton->animations = {Parse(kNod), Parse(kGrow)};
+        skeleton->animationName = "nod";
+        return skeleton;
+    };
+    SkeletonAnimation* plain = make("plain");
+    SkeletonAnimation* driven = make("driven");
+    driven->SetAnimation(0, "grow", true);  // a driver's own start, before the skeleton's
+    engine.Step(0);
+    EXPECT_EQ(plain->state().GetCurrent(0)->animation->name, "nod");
+    EXPECT_EQ(driven->state().GetCurrent(0)->animation->name, "grow");
+}
+
+}  // namespace
+}  // namespace engine

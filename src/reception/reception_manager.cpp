@@ -1,0 +1,341 @@
+#include "reception/reception_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/tween/target_tweens.h"
+#include "shell/loading_panel.h"
+#include "shell/panel_manager.h"
+#include "shell/player_data.h"
+#include "shell/scene_controller.h"
+#include "sound/button_sound.h"
+#include "sound/sound_control.h"
+#include "ui/button_background_animation.h"
+#include "ui/press_animation.h"
+#include "ui/ui_pick_animation.h"
+#include "ui/ui_settings_panel.h"
+
+namespace reception {
+namespace {
+
+engine::Ref<ReceptionManager> instance;
+constexpr float kBrightenSeconds = 1.0f;
+constexpr float kFadeInSeconds = 0.1f;
+constexpr float kLeaveFadeSeconds = 1.0f;
+constexpr float kRejoinDelay = 1.0f;
+constexpr float kArrivalDelay = 1.0f;
+constexpr float kBarDelay = 1.0f;
+constexpr float kBarSeconds = 3.0f;
+
+ui::ButtonBackgroundAnimation* BackgroundAnimationOf(engine::Button* button) {
+    return button ? button->GetComponent<ui::ButtonBackgroundAnimation>() : nullptr;
+}
+
+}  // namespace
+
+DENTIST_REGISTER_COMPONENT(ReceptionManager)
+
+void ReceptionManager::Reflect(engine::TypeBuilder<ReceptionManager>& t) {
+    using C = ReceptionManager;
+    t.Field("acceptCharacterButton", &C::acceptCharacterButton)
+        .Field("characterCardImage", &C::characterCardImage)
+        .Field("progressBar", &C::progressBar)
+        .Field("charactersSequence", &C::charactersSequence)
+        .Field("characterNotSeeingPos", &C::characterNotSeeingPos)
+        .Field("moveCharacterToReceptionTime", &C::moveCharacterToReceptionTime)
+        .Field("maskTransform", &C::maskTransform)
+        .Field("charactersContainerTransform", &C::charactersContainerTransform)
+        .Field("settingsButton", &C::settingsButton)
+        .Field("characterComingClips", &C::characterComingClips)
+        .Method("StartDentistGame", &C::StartDentistGame)
+        .Method("StartAutoRedirect", &C::StartAutoRedirect)
+        .Method("StopAutoRedirect", &C::StopAutoRedirect)
+        .Method("OpenSettingsPanel", &C::OpenSettingsPanel)
+        .Method("SelectNewCharacter", &C::SelectNewCharacter);
+}
+
+ReceptionManager* ReceptionManager::Instance() { return instance.Get(); }
+
+void ReceptionManager::OnCreate() {
+    if (!instance) instance = this;
+}
+
+void ReceptionManager::OnDispose() {
+    if (instance.Get() == this) instance = nullptr;
+    if (auto* panel = ui::UISettingsPanel::OfPanelManager())
+        if (engine::Button* close = panel->CloseButton()) close->onClick.RemoveListener(closeToken_);
+    if (auto* background = BackgroundAnimationOf(settingsButton.Get()))
+        background->OnBackgroundDisappear.RemoveListener(disappearToken_);
+}
+
+void ReceptionManager::OnStart() {
+    if (auto* panel = ui::UISettingsPanel::OfPanelManager())
+        if (engine::Button* close = panel->CloseButton())
+            closeToken_ = close->onClick.AddListener([this] { StartAutoRedirect(); });
+    if (auto* background = BackgroundAnimationOf(settingsButton.Get()))
+        disappearToken_ = background->OnBackgroundDisappear.AddListener([this] { StartAutoRedirect(); });
+    SetSettingsRaycast(true);
+    if (shell::PanelManager* panels = shell::PanelManager::Instance.Get()) panels->DisableWinPanel();
+
+    shell::PlayerData* data = shell::PlayerData::Instance();
+    const bool firstStart = data->isFirstStart->Value();
+    if (firstStart) {
+        shell::IndexesOfPlaces order;  // the scene's queue, whatever an older file held
+        for (const auto& member : charactersSequence)
+            if (member) order.indexes.push_back(member->characterID);
+        data->indexesOfPlacesCharactersReception->SetValue(order);
+        data->indexesOfPlacesCharactersReception->Save();
+    } else {
+        RestoreQueue();
+    }
+    if (sound::SoundControl* control = sound::SoundControl::Instance.Get())
+        control->PlayAmbient(sound::AudioDefault::Reception, true, 0, false, 1, true);
+    ShowFrontCard();
+    if (!charactersSequence.empty() && charactersSequence[0]) {
+        charactersSequence[0]->SetNewLoopAnimation(charactersSequence[0]->cryAnimationAsset);
+        if (firstStart) PlayCry(charactersSequence[0].Get());
+    }
+    if (engine::Button* accept = acceptCharacterButton.Get())
+        acceptToken_ = accept->onClick.AddListener([this] { StartDentistGame(); });
+    if (!firstStart) SelectNewCharacter();
+    data->isFirstStart->SetValue(false);
+    data->isFirstStart->Save();
+    barRoutine_ = StartRoutine(FillProgressBar());
+}
+
+void ReceptionManager::OnDeactivate() {
+    if (engine::Button* accept = acceptCharacterButton.Get()) accept->onClick.RemoveListener(acceptToken_);
+    acceptToken_ = 0;
+}
+
+void ReceptionManager::RestoreQueue() {
+    auto& members = charactersSequence;
+    const int n = static_cast<int>(members.size());
+    std::vector<engine::Vec2> places;
+    for (int k = 0; k < n; ++k)
+        places.push_back(members[static_cast<std::size_t>(n - 1 - k)]->objectRect->anchoredPosition());
+    const std::vector<std::string> saved = shell::PlayerData::Instance()->indexesOfPlacesCharactersReception->Value().indexes;
+    for (int i = 0; i < n && i < static_cast<int>(saved.size()); ++i) {
+        // Only members not placed yet: a repeated identifier cannot pull a placed patient away.
+        for (int j = i; j < n; ++j) {
+            if (members[static_cast<std::size_t>(j)]->characterID != saved[static_cast<std::size_t>(i)]) continue;
+            std::swap(members[static_cast<std::size_t>(i)], members[static_cast<std::size_t>(j)]);
+            members[static_cast<std::size_t>(i)]->transform()->SetSiblingIndex(i);
+            members[static_cast<std::size_t>(i)]->objectRect->SetAnchoredPosition(places[static_cast<std::size_t>(i)]);
+            members[static_cast<std::size_t>(j)]->objectRect->SetAnchoredPosition(places[static_cast<std::size_t>(j)]);
+            break;
+        }
+    }
+    for (int j = 1; j < n; ++j) {
+        Character* member = members[static_cast<std::size_t>(j)].Get();
+        member->transform()->SetSiblingIndex(n - j);
+        if (j == 1) {
+            members[0]->SetNewLoopAnimation(members[0]->cryAnimationAsset);
+            BrightenMember(member, false);
+        } else if (j == 2) {
+            if (maskTransform) {
+                maskTransform->SetParent(member->transform(), false);
+                maskTransform->SetAnchoredPosition({0, 0});
+            }
+            members[0]->SetNewLoopAnimation(members[0]->startReceptionIdleAnimationAsset);
+            BrightenMember(member, true);
+        }
+    }
+    std::reverse(members.begin(), members.end());
+}
+
+void ReceptionManager::BrightenMember(Character* character, bool fadeIn) {
+    engine::SkeletonGraphic* graphic = character->graphic.Get();
+    if (!graphic) return;
+    engine::Ref<ReceptionManager> self(this);
+    engine::DOColor(graphic, engine::Color::White().WithAlpha(graphic->color.a), kBrightenSeconds).OnComplete([self] {
+        if (self) self->_isAnimationComplete = true;
+    });
+    if (fadeIn) engine::DOFade(graphic, 1.0f, kFadeInSeconds);
+}
+
+void ReceptionManager::SelectNewCharacter() {
+    auto& members = charactersSequence;
+    const int n = static_cast<int>(members.size());
+    if (!_isAnimationComplete || n < 2) return;
+    engine::Ref<Character> first = members[0];
+    _isAnimationComplete = false;
+    // Every target is read before anyone moves.
+    std::vector<engine::Vec2> places;
+    for (const auto& member : members) places.push_back(member->objectRect->anchoredPosition());
+    StartRoutine(MoveCharacterToPos(first, characterNotSeeingPos, 0));
+    StartRoutine(MoveCharacterToPos(first, places.back(), kRejoinDelay));
+    if (first->graphic) engine::DOFade(first->graphic.Get(), 0.0f, kLeaveFadeSeconds);
+    for (int i = 1; i < n; ++i) {
+        Character* member = members[static_cast<std::size_t>(i)].Get();
+        StartRoutine(MoveCharacterToPos(member, places[static_cast<std::size_t>(i - 1)], 0));
+        member->transform()->SetSiblingIndex(n - i);
+        if (i == 2) {
+            if (maskTransform) {
+                maskTransform->SetParent(member->transform(), false);
+                maskTransform->SetAnchoredPosition({0, 0});
+            }
+            members[0]->SetNewLoopAnimation(members[0]->startReceptionIdleAnimationAsset);
+            BrightenMember(member, true);
+        } else if (i == 1) {
+            members[0]->SetNewLoopAnimation(members[0]->cryAnimationAsset);
+            BrightenMember(member, false);
+        }
+    }
+    members.erase(members.begin());
+    ShowFrontCard();
+    StartRoutine(PlayCharacterComingSound());
+    members.push_back(first);
+    members[0]->SetNewLoopAnimation(members[0]->cryAnimationAsset);
+    SaveContainerOrder();
+}
+
+void ReceptionManager::SaveContainerOrder() {
+    shell::PlayerData* data = shell::PlayerData::Instance();
+    shell::IndexesOfPlaces order;
+    if (engine::Transform* container = charactersContainerTransform.Get())
+        for (int i = 0; i < container->childCount(); ++i)
+            if (auto* member = container->GetChild(i)->gameObject()->GetComponent<Character>())
+                if (std::find(order.indexes.begin(), order.indexes.end(), member->characterID) == order.indexes.end())
+                    order.indexes.push_back(member->characterID);
+    data->indexesOfPlacesCharactersReception->SetValue(order);
+    data->indexesOfPlacesCharactersReception->Save();
+}
+
+void ReceptionManager::ShowFrontCard() {
+    if (characterCardImage && !charactersSequence.empty() && charactersSequence[0])
+        characterCardImage->sprite = charactersSequence[0]->animalCardSprite;
+}
+
+void ReceptionManager::PlayCry(Character* character) {
+    sound::SoundControl* control = sound::SoundControl::Instance.Get();
+    if (control && character && character->cryAudioClip)
+        control->PlayCustomEffectClip(character->cryAudioClip, std::nullopt, false);
+}
+
+engine::Routine ReceptionManager::MoveCharacterToPos(engine::Ref<Character> character, engine::Vec2 targetPos,
+                                                     float startAwaitTime) {
+    co_await engine::WaitSeconds(startAwaitTime);
+    if (!character) co_return;
+    const engine::Vec2 start = character->objectRect->anchoredPosition();
+    float t = 0;
+    while (t <= 1) {
+        t += static_cast<float>(engine::Time::Get().deltaTime) / moveCharacterToReceptionTime;
+        const float k = std::clamp(t, 0.0f, 1.0f);
+        if (!character) co_return;
+        character->objectRect->SetAnchoredPosition(start + (targetPos - start) * k);
+        co_await engine::NextFrame();
+    }
+}
+
+engine::Routine ReceptionManager::PlayCharacterComingSound() {
+    co_await engine::WaitSeconds(kArrivalDelay);
+    sound::SoundControl* control = sound::SoundControl::Instance.Get();
+    if (!control || characterComingClips.empty()) co_return;
+    const int last = static_cast<int>(characterComingClips.size()) - 1;
+    const int pick = engine::GameRandom().Range(0, std::max(last, 1));
+    const auto& clip = characterComingClips[static_cast<std::size_t>(pick)];
+    control->PlayCustomEffectClip(clip, std::nullopt, false);
+    // The patient who came to the front cries once the arrival has been heard.
+    co_await engine::WaitSeconds(clip ? clip->Length() : 0);
+    if (!charactersSequence.empty()) PlayCry(charactersSequence[0].Get());
+}
+
+void ReceptionManager::StartAutoRedirect() {
+    if (gameStarting_) return;
+    StopRoutine(barRoutine_);
+    barRoutine_ = StartRoutine(FillProgressBar());
+}
+
+void ReceptionManager::StopAutoRedirect() {
+    progressBarTweener.Kill();
+    StopRoutine(barRoutine_);
+    if (progressBar) progressBar->SetFillAmount(0);
+}
+
+engine::Routine ReceptionManager::FillProgressBar() {
+    if (acceptCharacterButton && acceptCharacterButton->targetGraphic)
+        acceptCharacterButton->targetGraphic->raycastTarget = true;
+    co_await engine::WaitSeconds(kBarDelay);
+    if (!progressBar) co_return;
+    progressBarTweener.Kill();
+    engine::Ref<ReceptionManager> self(this);
+    progressBarTweener = engine::DOFillAmount(progressBar.Get(), 1.0f, kBarSeconds).OnComplete([self] {
+        if (!self) return;
+        engine::GameObject* panel = shell::PanelManager::Instance ? shell::PanelManager::Instance->settingsPanel.Get() : nullptr;
+        if (panel && panel->activeInHierarchy()) {
+            if (self->progressBar) self->progressBar->SetFillAmount(0);
+            return;
+        }
+        self->StartDentistGame();
+        if (self->acceptCharacterButton)
+            if (auto* click = self->acceptCharacterButton->GetComponent<sound::ButtonSound>()) click->PlaySoundEffect();
+    });
+}
+
+void ReceptionManager::SetSettingsRaycast(bool value) {
+    engine::Button* settings = settingsButton.Get();
+    if (!settings) return;
+    if (settings->targetGraphic) settings->targetGraphic->raycastTarget = value;
+    if (auto* background = BackgroundAnimationOf(settings))
+        if (engine::RectTransform* rect = background->ButtonBackground())
+            if (auto* image = rect->gameObject()->GetComponent<engine::Image>()) image->raycastTarget = value;
+}
+
+void ReceptionManager::StartDentistGame() {
+    if (gameStarting_) return;
+    gameStarting_ = true;
+    progressBarTweener.Kill();
+    StopRoutine(barRoutine_);
+    if (acceptCharacterButton && acceptCharacterButton->targetGraphic)
+        acceptCharacterButton->targetGraphic->raycastTarget = false;
+    SetSettingsRaycast(false);
+    StartRoutine(StartGame());
+}
+
+engine::Routine ReceptionManager::StartGame() {
+    ui::UIPickAnimation* pick = acceptCharacterButton ? acceptCharacterButton->GetComponent<ui::UIPickAnimation>() : nullptr;
+    if (pick) {
+        pick->PlayPickAnimationAndEffect();
+        engine::Ref<ui::UIPickAnimation> picked(pick);
+        while (picked && picked->isPlaying) co_await engine::NextFixedStep();
+    }
+    shell::PanelManager* panels = shell::PanelManager::Instance.Get();
+    if (panels && panels->doctorOffice) panels->doctorOffice->gameObject()->SetActive(true);
+    if (shell::SceneController* controller = shell::SceneController::Instance.Get())
+        if (!charactersSequence.empty() && charactersSequence.back())
+            controller->StartRoutine(controller->LoadSceneByFade(charactersSequence.back()->sceneName));
+    SelectNextCharacterWithoutMovingSequence();
+}
+
+void ReceptionManager::SelectNextCharacterWithoutMovingSequence() {
+    if (charactersSequence.empty()) return;
+    std::rotate(charactersSequence.begin(), charactersSequence.begin() + 1, charactersSequence.end());
+    SaveContainerOrder();
+}
+
+int ReceptionManager::GetPosIndexFromLastSavedSequenceWithID(const std::string& id) const {
+    const auto& saved = shell::PlayerData::Instance()->indexesOfPlacesCharactersReception->Value().indexes;
+    auto it = std::find(saved.begin(), saved.end(), id);
+    return it == saved.end() ? -1 : static_cast<int>(it - saved.begin());
+}
+
+void ReceptionManager::OpenSettingsPanel() {
+    auto* background = BackgroundAnimationOf(settingsButton.Get());
+    engine::RectTransform* target = background ? background->ButtonBackground() : nullptr;
+    ButtonAnimationWithAction(target, [] {
+        if (shell::PanelManager* panels = shell::PanelManager::Instance.Get()) panels->ShowSettingsPanel();
+    });
+}
+
+void ReceptionManager::ButtonAnimationWithAction(engine::Transform* button, std::function<void()> action) {
+    if (!button) {
+        if (action) action();
+        return;
+    }
+    ui::PlayPressAnimation(button, 0.1f, 0.2f, {}, std::move(action));
+}
+
+}  // namespace reception

@@ -1,0 +1,138 @@
+// The shipped reception: the first visit, the queue restored and advanced after a treatment, a
+// saved queue that does not match the scene, the accept button and the auto-start bar.
+#include <algorithm>
+
+#include "engine/ui/button.h"
+#include "reception_world.h"
+#include "ui/ui_settings_panel.h"
+
+namespace testing_reception {
+namespace {
+
+using Ids = std::vector<std::string>;
+const Ids kScene = {"lion", "bear", "elephant", "crocodile"};  // the scene's queue, front first
+constexpr float kFrontPlace = 300, kBackPlace = -860;  // anchored x of the first and last places
+
+TEST_F(ReceptionWorld, TheFirstVisitSavesTheScenesQueueAndTheFrontPatientCries) {
+    Start();
+    reception::ReceptionManager* r = Reception();
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(Saved(), kScene);
+    EXPECT_FALSE(shell::PlayerData::Instance()->isFirstStart->Value());
+    std::vector<float> places;
+    for (const auto& m : r->charactersSequence) places.push_back(X(m.Get()));
+    Seconds(2);
+    for (std::size_t i = 0; i < places.size(); ++i) EXPECT_EQ(X(r->charactersSequence[i].Get()), places[i]) << i;
+    auto* front = r->charactersSequence[0].Get();
+    EXPECT_EQ(Animation(front), "cry");
+    EXPECT_EQ(r->characterCardImage->sprite, front->animalCardSprite);
+    EXPECT_EQ(sound->playingAudioClip, front->cryAudioClip);
+    // The container holds the queue from the back to the front.
+    engine::Transform* container = r->charactersContainerTransform.Get();
+    ASSERT_EQ(container->childCount(), 4);
+    EXPECT_EQ(container->GetChild(3)->gameObject()->GetComponent<office::AnimalDentistCharacter>(), front);
+}
+
+TEST_F(ReceptionWorld, AcceptingSavesTheQueueWithTheFrontPatientLast) {
+    Start();
+    WaitForFade();
+    Reception()->acceptCharacterButton->Press();
+    EXPECT_TRUE(Reception()->isGameStarting());
+    Seconds(1);
+    EXPECT_EQ(loads, 0);  // the pick animation plays first
+    Seconds(1);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(Saved(), (Ids{"crocodile", "elephant", "bear", "lion"}));
+}
+
+TEST_F(ReceptionWorld, ComingBackTheTreatedPatientWalksOffAndTheNextOneComesToTheFront) {
+    Save({"crocodile", "elephant", "bear", "lion"}, false);  // as saved when the lion was accepted
+    Start();
+    reception::ReceptionManager* r = Reception();
+    ASSERT_TRUE(r);
+    // Restored: the lion stands where it stood, at the front place, and starts to walk off.
+    auto* lion = r->charactersSequence.back().Get();
+    ASSERT_EQ(lion->characterID, "lion");
+    EXPECT_NEAR(X(lion), kFrontPlace, 50);
+    EXPECT_EQ(Queue(), (Ids{"bear", "elephant", "crocodile", "lion"}));
+    EXPECT_FALSE(r->_isAnimationComplete);
+    EXPECT_EQ(Saved(), (Ids{"lion", "crocodile", "elephant", "bear"}));
+    EXPECT_EQ(Animation(r->charactersSequence[0].Get()), "cry");
+    EXPECT_EQ(r->characterCardImage->sprite, r->charactersSequence[0]->animalCardSprite);
+
+    // A second advance while this one runs changes nothing.
+    r->SelectNewCharacter();
+    EXPECT_EQ(Queue(), (Ids{"bear", "elephant", "crocodile", "lion"}));
+
+    Seconds(0.5);
+    EXPECT_GT(X(lion), kFrontPlace);  // on its way to the hidden place on the right
+    EXPECT_LT(lion->graphic->color.a, 0.6f);
+    Seconds(0.6);
+    EXPECT_TRUE(r->_isAnimationComplete);
+    EXPECT_EQ(lion->graphic->color.a, 0);
+    // One second in, the arrival sound: any clip but the last.
+    const auto& clips = r->characterComingClips;
+    EXPECT_NE(std::find(clips.begin(), clips.end() - 1, sound->playingAudioClip), clips.end() - 1);
+    Seconds(0.9);  // and after it the bear's cry
+    EXPECT_EQ(sound->playingAudioClip, r->charactersSequence[0]->cryAudioClip);
+    Seconds(0.3);
+    EXPECT_FLOAT_EQ(X(lion), kBackPlace);
+    EXPECT_FLOAT_EQ(X(r->charactersSequence[0].Get()), kFrontPlace);
+}
+
+TEST_F(ReceptionWorld, ASavedQueueThatDoesNotMatchKeepsTheSceneAndSavesEveryPatientOnce) {
+    for (const Ids& saved : {Ids{}, Ids{"bear"}, Ids{"zebra", "lion", "bear", "elephant", "crocodile"},
+                             Ids{"bear", "bear", "lion", "lion"}, Ids{"lion", "lion", "lion", "lion", "lion"}}) {
+        errors.clear();
+        ReceptionWorld* world = this;
+        world->Save(saved, false);
+        if (!controller) Start();
+        else {
+            controller->StartRoutine(controller->LoadSceneByFade(kOffice));
+            Seconds(1);
+            controller->StartRoutine(controller->LoadSceneByFade(kReception));
+            Seconds(1);
+        }
+        ASSERT_TRUE(Reception());
+        Ids written = Saved();
+        Ids sorted = written;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, (Ids{"bear", "crocodile", "elephant", "lion"})) << ::testing::PrintToString(saved);
+        EXPECT_EQ(written.back(), Queue()[0]) << ::testing::PrintToString(saved);
+        EXPECT_TRUE(errors.empty()) << errors.front();
+    }
+}
+
+TEST_F(ReceptionWorld, AcceptingWhileTheQueueAdvancesStartsAtOnce) {
+    Save({"crocodile", "elephant", "bear", "lion"}, false);
+    Start();
+    WaitForFade();
+    ASSERT_FALSE(Reception()->_isAnimationComplete);
+    Reception()->acceptCharacterButton->Press();
+    Seconds(2);
+    EXPECT_EQ(loads, 1);
+    // The bear, at the front now, is the one the office will treat.
+    EXPECT_EQ(Saved().back(), "bear");
+}
+
+TEST_F(ReceptionWorld, TheBarStartsTheTreatmentUnlessTheSettingsPanelIsOpen) {
+    Start();
+    Seconds(3.5);  // one second's wait, then the bar fills over three
+    EXPECT_EQ(loads, 0);
+    EXPECT_GT(Reception()->progressBar->fillAmount, 0.6f);
+    panels->ShowSettingsPanel();
+    Seconds(1);
+    EXPECT_EQ(loads, 0);
+    EXPECT_EQ(Reception()->progressBar->fillAmount, 0);
+    // Closing the panel starts a new bar, which starts the treatment.
+    ui::UISettingsPanel::OfPanelManager()->CloseButton()->Press();
+    EXPECT_FALSE(panels->settingsPanel->activeSelf());
+    Seconds(3.9);
+    EXPECT_EQ(loads, 0);
+    Seconds(2.5);  // the bar, then the accept button's pick animation
+    EXPECT_EQ(loads, 1);
+}
+
+}  // namespace
+}  // namespace testing_reception
