@@ -51,8 +51,13 @@ void Engine::AdvanceClocks(double dt) {
 }
 
 void Engine::Step(double dt) {
+    // Also when an exception leaves the frame: later calls between frames load at once again.
+    struct InFrame {
+        SceneManager& scenes;
+        explicit InFrame(SceneManager& s) : scenes(s) { scenes.SetInFrame(true); }
+        ~InFrame() { scenes.SetInFrame(false); }
+    } inFrame(scenes_);
     AdvanceClocks(dt);
-    scenes_.ProcessPending();
 
     fixedAccumulator_ += dt;
     while (fixedAccumulator_ + 1e-9 >= time_.fixedDeltaTime) {
@@ -71,6 +76,7 @@ void Engine::Step(double dt) {
     RunSystems(EnginePhase::Draw);
     routines_.ResumeEndOfFrame();
     FlushDestroyed();
+    scenes_.ProcessPending();
     RunSystems(EnginePhase::EndOfFrame);
 }
 
@@ -209,16 +215,17 @@ void Engine::FlushDestroyed() {
         }
         auto objects = std::move(destroyObjects_);
         destroyObjects_.clear();
-        for (auto& ref : objects) {
-            GameObject* o = ref.Get();
-            if (!o || o->destroyPending_) continue;
-            o->MarkDestroyed();
-            if (o->activeInHierarchy_) o->PropagateActive(false);
-            DisposeTree(o);
-            std::unique_ptr<GameObject> owned = o->Detach();
-        }
+        for (auto& ref : objects) DestroyNow(ref.Get());
     }
     CompactBehaviours();
+}
+
+void Engine::DestroyNow(GameObject* o) {
+    if (!o || o->destroyPending_) return;
+    o->MarkDestroyed();
+    if (o->activeInHierarchy_) o->PropagateActive(false);
+    DisposeTree(o);
+    std::unique_ptr<GameObject> owned = o->Detach();
 }
 
 void Destroy(GameObject* object, double delaySeconds) { Engine::Current()->Destroy(object, delaySeconds); }

@@ -1,6 +1,6 @@
 #pragma once
 // Engine: the frame. One call of Step() runs, in order:
-//   1. advance game time and the real-time clock, complete pending scene loads;
+//   1. advance game time and the real-time clock;
 //   2. fixed steps due this frame, each followed by routines waiting for a physics step;
 //   3. input systems (pointer hooks, UI events);
 //   4. OnStart of components that have not started;
@@ -11,7 +11,8 @@
 //   9. LateTick;
 //  10. draw systems;
 //  11. routines waiting for the end of the frame;
-//  12. deferred destruction, then end-of-frame systems (store flush, audio).
+//  12. deferred destruction; queued scene loads and unloads (a scene change asked for during the
+//      frame takes effect here, never under the caller); end-of-frame systems (store flush, audio).
 // Behaviour lists are walked as snapshots: what is added during a pass starts in the next one.
 #include <functional>
 #include <memory>
@@ -81,8 +82,11 @@ public:
 
     void Destroy(GameObject* object, double delaySeconds = 0);
     void Destroy(Component* component);
-    // Runs the deferred destruction now (tests, unloading).
+    // Runs the deferred destruction now (tests, shutdown).
     void FlushDestroyed();
+    // Destroys one object and its subtree now: OnDeactivate and OnDispose run, then it is freed
+    // (unloading a scene).
+    void DestroyNow(GameObject* object);
 
     // Engine side of the component lifecycle: the Tick and LateTick lists of started, active
     // behaviours (a behaviour leaves a list it has no override for).

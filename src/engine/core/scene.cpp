@@ -44,7 +44,7 @@ int SceneManager::BuildIndexOf(std::string_view name) const {
 
 Scene* SceneManager::Load(std::string_view name, int buildIndex, LoadSceneMode mode) {
     if (mode == LoadSceneMode::Single) {
-        while (!scenes_.empty()) UnloadScene(scenes_.back().get());
+        while (!scenes_.empty()) UnloadNow(scenes_.back().get());
     }
     auto scene = std::make_unique<Scene>();
     scene->name_ = std::string(name);
@@ -63,38 +63,53 @@ Scene* SceneManager::Load(std::string_view name, int buildIndex, LoadSceneMode m
     return raw;
 }
 
+namespace {
+void ReportNotListed(std::string_view name) {
+    Log::Error("Scene '{}' couldn't be loaded because it is not in the build list", name);
+}
+void ReportBadIndex(int buildIndex, std::size_t listed) {
+    Log::Error("Scene with build index {} couldn't be loaded: the build list has {} scenes", buildIndex, listed);
+}
+}  // namespace
+
+Scene* SceneManager::Request(Pending request) {
+    if (!inFrame_) return Load(request.name, request.buildIndex, request.mode);
+    request.op = std::make_shared<AsyncOperation>();
+    pending_.push_back(std::move(request));
+    return nullptr;
+}
+
 Scene* SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     int index = BuildIndexOf(name);
     if (index < 0) {
-        Log::Error("Scene '{}' couldn't be loaded because it is not in the build list", name);
+        ReportNotListed(name);
         return nullptr;
     }
-    return Load(name, index, mode);
+    return Request({nullptr, std::string(name), index, mode});
 }
 
 Scene* SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
     if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
-        Log::Error("Scene with build index {} couldn't be loaded: the build list has {} scenes", buildIndex,
-                   buildList_.size());
+        ReportBadIndex(buildIndex, buildList_.size());
         return nullptr;
     }
-    return Load(buildList_[buildIndex], buildIndex, mode);
+    return Request({nullptr, buildList_[buildIndex], buildIndex, mode});
 }
 
 Scene* SceneManager::LoadUnlistedScene(std::string_view name, LoadSceneMode mode) {
-    return Load(name, BuildIndexOf(name), mode);
+    return Request({nullptr, std::string(name), BuildIndexOf(name), mode, false, nullptr, true});
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
     auto op = std::make_shared<AsyncOperation>();
-    pending_.push_back({op, std::string(name), BuildIndexOf(name), mode, false, nullptr});
+    pending_.push_back({op, std::string(name), BuildIndexOf(name), mode});
     return op;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
     auto op = std::make_shared<AsyncOperation>();
     std::string name = (buildIndex >= 0 && buildIndex < static_cast<int>(buildList_.size())) ? buildList_[buildIndex] : "";
-    pending_.push_back({op, name, buildIndex, mode, false, nullptr});
+    pending_.push_back({op, name, buildIndex, mode});
     return op;
 }
 
@@ -114,24 +129,38 @@ void SceneManager::ProcessPending() {
     pending_.clear();
     for (auto& p : pending) {
         if (p.unload) {
-            bool known = std::any_of(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == p.target; });
-            p.op->succeeded = known && UnloadScene(p.target);
+            p.op->succeeded = UnloadNow(p.target);
             if (!p.op->succeeded) Log::Error("Unloading scene '{}' failed: it is not loaded", p.name);
-        } else {
-            p.op->scene = p.buildIndex >= 0 ? LoadScene(p.buildIndex, p.mode) : LoadScene(p.name, p.mode);
+        } else if (p.unlisted || (p.buildIndex >= 0 && p.buildIndex < static_cast<int>(buildList_.size()))) {
+            p.op->scene = Load(p.name, p.buildIndex, p.mode);
             p.op->succeeded = p.op->scene != nullptr;
+        } else if (p.name.empty()) {
+            ReportBadIndex(p.buildIndex, buildList_.size());
+        } else {
+            ReportNotListed(p.name);
         }
         p.op->progress = 1;
         p.op->isDone = true;
     }
 }
 
+bool SceneManager::IsLoaded(const Scene* scene) const {
+    return scene && std::any_of(scenes_.begin(), scenes_.end(), [scene](auto& s) { return s.get() == scene; });
+}
+
 bool SceneManager::UnloadScene(Scene* scene) {
+    if (!IsLoaded(scene)) return false;
+    if (inFrame_) UnloadSceneAsync(scene);
+    else UnloadNow(scene);
+    return true;
+}
+
+bool SceneManager::UnloadNow(Scene* scene) {
+    if (!IsLoaded(scene)) return false;
+    // Deactivate and dispose everything in it now; the objects die with the scene. Only this
+    // scene's objects: what other scenes have waiting for destruction waits for the frame's end.
+    for (GameObject* root : scene->GetRootGameObjects()) Engine::Current()->DestroyNow(root);
     auto it = std::find_if(scenes_.begin(), scenes_.end(), [scene](auto& s) { return s.get() == scene; });
-    if (it == scenes_.end()) return false;
-    // Deactivate and dispose everything in it now; the objects die with the scene.
-    for (GameObject* root : scene->GetRootGameObjects()) Engine::Current()->Destroy(root);
-    Engine::Current()->FlushDestroyed();
     std::unique_ptr<Scene> owned = std::move(*it);
     scenes_.erase(it);
     owned->loaded_ = false;
@@ -141,7 +170,7 @@ bool SceneManager::UnloadScene(Scene* scene) {
 }
 
 void SceneManager::UnloadAll() {
-    while (!scenes_.empty()) UnloadScene(scenes_.back().get());
+    while (!scenes_.empty()) UnloadNow(scenes_.back().get());
     for (GameObject* root : dontDestroy_->GetRootGameObjects()) Engine::Current()->Destroy(root);
     Engine::Current()->FlushDestroyed();
 }

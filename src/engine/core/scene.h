@@ -36,7 +36,7 @@ private:
 
 enum class LoadSceneMode { Single, Additive };
 
-// A scene load or unload that completes in a later frame (before that frame's Tick).
+// A scene load or unload that completes at the end of the frame (see Engine::Step).
 struct AsyncOperation {
     bool isDone = false;
     bool succeeded = false;
@@ -56,7 +56,10 @@ public:
     const std::vector<std::string>& buildList() const { return buildList_; }
     int BuildIndexOf(std::string_view name) const;
 
-    // Loads at once. Returns null (with an error line) when the name or index is not in the build list.
+    // Between frames (start-up, tests) these load at once and return the scene. During a frame
+    // (from a hook, a routine, a click handler) the load is queued and done at the end of the
+    // frame, like LoadSceneAsync, and they return null: the caller's scene is never replaced under
+    // its feet. Null with an error line when the name or index is not in the build list.
     Scene* LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     Scene* LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     // Loads a scene file that is not in the build list (designers' and tests' entry point).
@@ -65,6 +68,9 @@ public:
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(int buildIndex);
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene* scene);
+    // Destroys the scene's objects (deactivate and dispose hooks run now; objects of other scenes
+    // waiting for destruction keep waiting for the end of the frame). During a frame it is queued
+    // like UnloadSceneAsync. False when the scene is not loaded.
     bool UnloadScene(Scene* scene);
 
     Scene* GetActiveScene() const { return active_; }
@@ -80,29 +86,38 @@ public:
     void DontDestroyOnLoad(GameObject* object);
     Scene* persistentScene() const { return dontDestroy_.get(); }
 
-    // Completes queued asynchronous operations; called once a frame by the engine.
+    // Completes queued operations; called by the engine at the end of a frame, after deferred
+    // destruction. Requests made meanwhile (by the hooks of a scene it loads) wait for the next.
     void ProcessPending();
+    // Set by the engine while it runs a frame: scene changes are queued then.
+    void SetInFrame(bool inFrame) { inFrame_ = inFrame; }
     void UnloadAll();
 
     Event<Scene*> sceneLoaded;
     Event<Scene*> sceneUnloaded;
 
 private:
-    Scene* Load(std::string_view name, int buildIndex, LoadSceneMode mode);
     struct Pending {
         std::shared_ptr<AsyncOperation> op;
         std::string name;
         int buildIndex;
         LoadSceneMode mode;
-        bool unload;
-        Scene* target;
+        bool unload = false;
+        Scene* target = nullptr;
+        bool unlisted = false;
     };
+    // A load at once between frames, queued during one.
+    Scene* Request(Pending request);
+    Scene* Load(std::string_view name, int buildIndex, LoadSceneMode mode);
+    bool UnloadNow(Scene* scene);
+    bool IsLoaded(const Scene* scene) const;
     Loader loader_;
     std::vector<std::string> buildList_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> dontDestroy_;
     Scene* active_ = nullptr;
     std::vector<Pending> pending_;
+    bool inFrame_ = false;
 };
 
 }  // namespace engine

@@ -62,6 +62,59 @@ TEST_F(TransformScene, ScenesLoadAdditivelyUnloadAndKeepSurvivors) {
     EXPECT_FALSE(errors.empty());
 }
 
+// Asks, from its Tick, for a scene change, and checks that its own scene is still there after.
+class SceneChanger : public Behaviour {
+    DENTIST_COMPONENT(SceneChanger, Behaviour)
+public:
+    bool unload = false;
+    static inline bool asked = false, queued = false, stillLoaded = false;
+    void Tick() override {
+        asked = true;
+        Scene* mine = gameObject()->scene();
+        SceneManager& scenes = Engine::Current()->scenes();
+        // A queued load returns no scene yet; a queued unload says the scene is there to unload.
+        queued = unload ? scenes.UnloadScene(mine) : scenes.LoadScene("Other") == nullptr;
+        stillLoaded = scenes.GetSceneByName(mine->name()) == mine && gameObject()->activeInHierarchy();
+    }
+};
+DENTIST_REGISTER_COMPONENT(SceneChanger)
+
+TEST_F(TransformScene, ASceneChangeAskedForDuringAFrameHappensAtItsEnd) {
+    for (bool unload : {false, true}) {
+        SCOPED_TRACE(unload ? "unload" : "load");
+        engine.scenes().LoadScene("Test");
+        Ref<SceneChanger> changer = GameObject::Create("Changer")->AddComponent<SceneChanger>();
+        changer->unload = unload;
+        SceneChanger::asked = SceneChanger::queued = SceneChanger::stillLoaded = false;
+        Frame();  // it starts and asks; the change comes at the end of the frame
+        EXPECT_FALSE(changer);
+        EXPECT_TRUE(SceneChanger::asked);
+        EXPECT_TRUE(SceneChanger::queued);
+        EXPECT_TRUE(SceneChanger::stillLoaded);
+        EXPECT_EQ(engine.scenes().GetSceneByName("Test"), nullptr);
+        EXPECT_EQ(engine.scenes().GetSceneByName("Other") != nullptr, !unload);
+    }
+}
+
+TEST_F(TransformScene, UnloadingASceneDestroysOnlyThatScenesObjects) {
+    engine.scenes().LoadScene("Other", LoadSceneMode::Additive);
+    GameObject* here = GameObject::Create("Here");  // in the active scene, "Test"
+    ASSERT_TRUE(engine.scenes().SetActiveScene(engine.scenes().GetSceneByName("Other")));
+    Ref<GameObject> pending = GameObject::Create("Pending");
+    Ref<GameObject> later = GameObject::Create("Later");
+    Destroy(pending.Get());
+    Destroy(later.Get(), 0.5);
+    Ref<GameObject> hereRef(here);
+    EXPECT_TRUE(engine.scenes().UnloadScene(engine.scenes().GetSceneByName("Test")));
+    EXPECT_FALSE(hereRef);
+    EXPECT_TRUE(pending) << "destroyed at the end of the frame, not by another scene's unload";
+    EXPECT_TRUE(later);
+    Frame();
+    EXPECT_FALSE(pending);
+    EXPECT_TRUE(later);
+    EXPECT_FALSE(engine.scenes().UnloadScene(engine.scenes().GetSceneByName("Test")));
+}
+
 TEST(ResourcePaths, StayBelowTheDataRoot) {
     for (const char* bad : {"", "/etc/passwd", "../x", "a/../../b", "a//b", "a\\b", "C:x", "a/./b", "x/"})
         EXPECT_FALSE(Resources::IsSafePath(bad)) << bad;
