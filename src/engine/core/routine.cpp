@@ -115,7 +115,7 @@ void RoutineScheduler::Finish(std::uint32_t slot) {
     if (child.first) errors.Run([&] { Stop(child.first, child.second); });
     for (auto [ws, wg] : waiters) {
         RoutineState* w = Lookup(ws, wg);
-        if (w && w->wait == WaitKind::Routine && !w->running) errors.Run([&] { Resume(ws); });
+        if (w && w->wait == WaitKind::Routine && !w->running) errors.Run([&, waiter = ws] { Resume(waiter); });
     }
     errors.Rethrow();
 }
