@@ -21,6 +21,11 @@ std::vector<Figure>& Figures() {
     return figures;
 }
 
+std::vector<std::function<void()>>& LateRegistrations() {
+    static std::vector<std::function<void()>> registrations;
+    return registrations;
+}
+
 class CollectingReporter : public benchmark::BenchmarkReporter {
 public:
     explicit CollectingReporter(Results& results) : results_(results) {}
@@ -44,6 +49,14 @@ FigureRegistrar::FigureRegistrar(const char* name, std::function<double(const Re
     Figures().push_back({name, std::move(compute)});
 }
 
+LateRegistrar::LateRegistrar(std::function<void()> registerBenchmarks) {
+    LateRegistrations().push_back(std::move(registerBenchmarks));
+}
+
+void RunLateRegistrations() {
+    for (const auto& registration : LateRegistrations()) registration();
+}
+
 double Nanoseconds(const Results& r, const std::string& benchmark) {
     auto it = r.find(benchmark);
     return it == r.end() ? 0.0 : it->second;
@@ -59,6 +72,7 @@ int main(int argc, char** argv) {
         else args.push_back(argv[i]);
     }
     engine::Log::SetQuiet(true);
+    bench::RunLateRegistrations();
     int n = static_cast<int>(args.size());
     benchmark::Initialize(&n, args.data());
     if (!summary) {

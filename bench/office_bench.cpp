@@ -1,30 +1,42 @@
 // The office scene, headless and without drawing:
-//   office_frame_us: one frame during the tooth-stone operation with the scaler held on a spot by
-//     a scripted finger (the spot's progress is put back every frame so the work never ends);
+//   office_frame_us: the most expensive operation kind of the office: for each kind with a level
+//     asset of its own, the mean frame while the built-in player plays that operation, from its
+//     start until the driver moves on (the office is loaded again, untimed, for the next round);
 //   office_load_ms: loading the office scene with its patient, art already in the cache as it is
 //     after the game's first visit.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "autoplay/autoplay_settings.h"
+#include "autoplay/hand.h"
+#include "autoplay/operation_strategy.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/resources.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_loader.h"
-#include "engine/core/transform.h"
 #include "engine/input/pointer_input.h"
 #include "engine/input/scripted_pointer.h"
-#include "engine/render/camera.h"
 #include "engine/services/preference_store.h"
 #include "engine/services/screen.h"
 #include "figures.h"
 #include "office/dentist_game_manager.h"
-#include "operations/tooth_stone_mechanic.h"
+#include "office/levels_config.h"
 #include "shell/player_data.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 constexpr const char* kOffice = "Scene_DoctorOffice_01_S";
+constexpr double kFrame = 1.0 / 60;
+constexpr int kLastKind = static_cast<int>(office::EToothOperation::SyringeMechanic);
 
 // A headless engine with a save folder of its own and a patient waiting in the saved queue.
 struct OfficeWorld {
@@ -49,48 +61,112 @@ struct OfficeWorld {
         fs::remove_all(saveDir);
     }
     engine::Scene* Load() { return engine.scenes().LoadUnlistedScene(kOffice); }
-    void Seconds(double s) { engine.RunFrames(static_cast<int>(s * 60 + 0.5)); }
+    void Step() { engine.Step(kFrame); }
 };
 
-engine::Vec2 ScreenOf(engine::Vec3 world) {
-    engine::Vec3 p = engine::Camera::main()->WorldToScreenPoint(world);
-    return {p.x, p.y};
+// The kinds the office has a level of its own for: the level assets named after a kind.
+std::vector<office::EToothOperation> OfficeKinds() {
+    std::set<std::string> assets;
+    for (const auto& entry : fs::directory_iterator(engine::Resources::dataRoot() / "config" / "Levels"))
+        if (entry.path().extension() == ".json") assets.insert(entry.path().stem().string());
+    std::vector<office::EToothOperation> kinds;
+    for (int value = 0; value <= kLastKind; ++value) {
+        const auto kind = static_cast<office::EToothOperation>(value);
+        if (assets.count(office::ToString(kind))) kinds.push_back(kind);
+    }
+    return kinds;
 }
 
-void BM_OfficeFrame(benchmark::State& state) {
+// The built-in player's hand and the strategy of the kind, on the office's first operation.
+struct OperationPlay {
+    explicit OperationPlay(OfficeWorld& office) : world(office) {}
+
+    OfficeWorld& world;
+    const autoplay::AutoplaySettings& settings = autoplay::AutoplaySettings::Get();
+    autoplay::Hand hand{world.finger, {settings.maxFingerSpeed, settings.minFingerSpeed, settings.approachRate,
+                                       settings.arrivalPixels, settings.tapSeconds}};
+    engine::Ref<office::ToothOperation> operation;
+    std::unique_ptr<autoplay::OperationStrategy> strategy;
+    double seconds = 0;  // of game time in this operation
+
+    // Loads the office afresh and waits for its first operation to start. Empty, or why not.
+    std::string Begin() {
+        if (hand.isDown()) hand.Release();
+        world.Load();
+        operation = nullptr;
+        for (int frame = 0; frame < 600 && !operation; ++frame) {
+            world.Step();
+            const office::DentistGameManager* driver = office::DentistGameManager::Instance();
+            if (!driver || driver->ToothOperations().empty()) continue;
+            office::ToothOperation* first = driver->ToothOperations().front().Get();
+            if (first->Tool()->activeInHierarchy() && first->IsMechanicActive()) operation = first;
+        }
+        if (!operation) return "the office's first operation did not start";
+        strategy = autoplay::MakeStrategy(operation->OperationType());
+        seconds = 0;
+        return strategy ? "" : "no built-in strategy for " + office::ToString(operation->OperationType());
+    }
+    // Whether the driver still plays the operation.
+    bool Playing() const {
+        const office::DentistGameManager* driver = office::DentistGameManager::Instance();
+        return operation && driver && !driver->ToothOperations().empty() &&
+               driver->ToothOperations().front().Get() == operation.Get();
+    }
+    // One frame: the player's move, then the engine's frame.
+    void Frame() {
+        autoplay::PlayContext context{hand, settings, kFrame, {}};
+        strategy->Play(*operation, context);
+        hand.Update(kFrame, 1080);
+        world.Step();
+        seconds += kFrame;
+    }
+};
+
+// Frames while the built-in player plays the kind's operation, from its start until the driver
+// moves on; then the office is loaded again, untimed.
+void OfficeFrame(benchmark::State& state, office::EToothOperation kind) {
+    office::LevelsConfig::forcedLevel = office::ToString(kind);
     OfficeWorld world;
-    world.Load();
-    world.Seconds(3);  // the patient's entrance and the mouth opening
-    auto* stone = static_cast<operations::ToothStoneMechanic*>(
-        office::DentistGameManager::Instance()->ToothOperations().front().Get());
-    engine::Vec2 at = ScreenOf(stone->transform()->position());
-    world.finger->Press(at);
-    world.Seconds(0.5);
-    // Walk the finger until the working point sits on the first spot.
-    for (int i = 0; i < 60; ++i) {
-        const engine::Vec3 aim = stone->targets.front()->currentObjectTransform->position();
-        const engine::Vec2 error = ScreenOf(aim) - ScreenOf(stone->WorkingPoint());
-        at = at + error * 0.5f;
-        world.finger->MoveTo(at);
-        world.engine.Step(1.0 / 60);
-        stone->targets.front()->SetProgress(0);
+    OperationPlay play(world);
+    std::string failure = play.Begin();
+    int rounds = 0;
+    if (failure.empty()) {
+        for (auto _ : state) {
+            if (!play.Playing()) {
+                state.PauseTiming();
+                failure = play.Begin();
+                ++rounds;
+                state.ResumeTiming();
+            } else if (play.seconds > play.settings.levelTimeLimitSeconds) {
+                failure = "not done within the time limit; the player was " + play.strategy->Doing();
+            }
+            if (!failure.empty()) {
+                state.SkipWithError(failure.c_str());
+                break;
+            }
+            play.Frame();
+        }
+    } else {
+        state.SkipWithError(failure.c_str());
     }
-    for (auto _ : state) {
-        world.engine.Step(1.0 / 60);
-        stone->targets.front()->SetProgress(0);
-    }
-    state.counters["on_spot"] = stone->CurrentTarget() ? 1 : 0;
+    office::LevelsConfig::forcedLevel.reset();
+    state.counters["rounds"] = rounds;
 }
-BENCHMARK(BM_OfficeFrame)->Unit(benchmark::kMicrosecond);
+
+BENCH_LATE_REGISTRATION([] {
+    for (office::EToothOperation kind : OfficeKinds())
+        benchmark::RegisterBenchmark(("BM_OfficeFrame/" + office::ToString(kind)).c_str(), OfficeFrame, kind)
+            ->Unit(benchmark::kMicrosecond);
+});
 
 void BM_OfficeLoad(benchmark::State& state) {
     OfficeWorld world;
     world.Load();  // fills the art cache
-    world.engine.Step(1.0 / 60);
+    world.Step();
     for (auto _ : state) {
         world.Load();
         state.PauseTiming();
-        world.engine.Step(1.0 / 60);  // the replaced scene's objects go at the end of a frame
+        world.Step();  // the replaced scene's objects go at the end of a frame
         state.ResumeTiming();
     }
     office::DentistGameManager* driver = office::DentistGameManager::Instance();
@@ -98,7 +174,16 @@ void BM_OfficeLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_OfficeLoad)->Unit(benchmark::kMillisecond);
 
-BENCH_FIGURE("office_frame_us", [](const bench::Results& r) { return bench::Micros(r, "BM_OfficeFrame"); });
+// The most expensive kind; a kind that could not be played makes the figure infinite.
+BENCH_FIGURE("office_frame_us", [](const bench::Results& r) {
+    double slowest = 0;
+    for (office::EToothOperation kind : OfficeKinds()) {
+        const std::string name = "BM_OfficeFrame/" + office::ToString(kind);
+        if (!r.count(name)) return std::numeric_limits<double>::infinity();
+        slowest = std::max(slowest, bench::Micros(r, name));
+    }
+    return slowest;
+});
 BENCH_FIGURE("office_load_ms", [](const bench::Results& r) { return bench::Millis(r, "BM_OfficeLoad"); });
 
 }  // namespace

@@ -126,12 +126,14 @@ TEST(Program, AutoplayWinsTwoLevelsFromAFreshSaveAndStopsBackInTheReception) {
     }
     EXPECT_EQ(AnalyticsEvents(dir, "level_start"), expected);
 
-    for (const char* shot : {"office_patient_entering.png", "office_tool_at_work.png", "office_present_in_hands.png",
-                             "office_win_popup.png"}) {
-        std::ifstream png(dir / "shots" / shot, std::ios::binary);
+    // The moments every level has, and whatever moments the operations' players marked.
+    for (const char* shot : {"office_patient_entering.png", "office_present_in_hands.png", "office_win_popup.png"})
+        EXPECT_TRUE(fs::exists(dir / "shots" / shot)) << shot;
+    for (const auto& shot : fs::directory_iterator(dir / "shots")) {
+        std::ifstream png(shot.path(), std::ios::binary);
         char signature[8] = {};
         png.read(signature, sizeof signature);
-        EXPECT_EQ(std::string(signature + 1, 3), "PNG") << shot;
+        EXPECT_EQ(std::string(signature + 1, 3), "PNG") << shot.path();
     }
     fs::remove_all(dir);
 }

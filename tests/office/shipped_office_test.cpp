@@ -1,5 +1,11 @@
-// The shipped office scene: what the level driver builds from it, and its two-step home button.
+// The shipped office scene: what the level driver builds from it for every operation kind, and
+// its two-step home button.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/core_fixture.h"
 #include "engine/core/scene.h"
@@ -17,6 +23,19 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// The kinds with a level asset of their own (named after the kind).
+std::vector<office::EToothOperation> OfficeKinds() {
+    std::vector<office::EToothOperation> kinds;
+    const fs::path levels = fs::path(DENTIST_DATA_DIR) / "config" / "Levels";
+    for (int value = 0; value <= static_cast<int>(office::EToothOperation::SyringeMechanic); ++value) {
+        const auto kind = static_cast<office::EToothOperation>(value);
+        if (fs::exists(levels / (office::ToString(kind) + ".json"))) kinds.push_back(kind);
+    }
+    return kinds;
+}
+
 struct ShippedOffice : testing_core::EngineFixture {
     engine::test::TempDir temp;
     engine::PreferenceStore store;
@@ -30,16 +49,25 @@ struct ShippedOffice : testing_core::EngineFixture {
         queue.SetValue({{"bear", "crocodile"}});
         queue.Save();
         engine.scenes().SetLoader(engine::SceneLoader::LoadScene);
-        engine.scenes().LoadUnlistedScene("Scene_DoctorOffice_01_S");
-        driver = office::DentistGameManager::Instance();
     }
     ~ShippedOffice() override {
         engine::PreferenceStore::SetCurrent(nullptr);
         office::LevelsConfig::instance.reset();
+        office::LevelsConfig::forcedLevel.reset();
+    }
+    // Loads the office playing the named level asset (the regular level when none).
+    void Load(std::optional<std::string> level = std::nullopt) {
+        office::LevelsConfig::forcedLevel = std::move(level);
+        engine.scenes().LoadUnlistedScene("Scene_DoctorOffice_01_S");
+        driver = office::DentistGameManager::Instance();
     }
 };
 
-TEST_F(ShippedOffice, SeatsTheQueuedPatientWithTheMouthOnItsBoneAndTheSpotsOnItsTeeth) {
+struct ShippedOfficeKind : ShippedOffice, testing::WithParamInterface<office::EToothOperation> {};
+
+TEST_P(ShippedOfficeKind, SeatsTheQueuedPatientAndStartsTheKindsOperationAfterTheEntrance) {
+    const std::string kind = office::ToString(GetParam());
+    Load(kind);
     ASSERT_NE(driver, nullptr);
     ASSERT_TRUE(driver->currentCharacter);
     EXPECT_EQ(driver->currentCharacter->characterID, "crocodile");
@@ -48,24 +76,47 @@ TEST_F(ShippedOffice, SeatsTheQueuedPatientWithTheMouthOnItsBoneAndTheSpotsOnIts
     EXPECT_EQ(mouth->transform()->parent(), driver->currentCharacter->rootBoneForMouth.Get());
     EXPECT_EQ(driver->throatHint->parent(), mouth->transform());
 
-    ASSERT_FALSE(driver->ToothOperations().empty());
-    auto* stone = dynamic_cast<operations::ToothStoneMechanic*>(driver->ToothOperations().front().Get());
-    ASSERT_NE(stone, nullptr);
-    ASSERT_FALSE(stone->targets.empty());
-    for (const auto& target : stone->targets) {
-        auto* spot = static_cast<operations::ToothStoneTarget*>(target.Get());
-        ASSERT_TRUE(spot && spot->relatedTooth);
-        EXPECT_TRUE(spot->transform()->IsChildOf(mouth->transform()));
-        // Each spot sits on its own tooth's crown.
-        EXPECT_LT((spot->transform()->position() - spot->relatedTooth->transform()->position()).Length(), 1.0f);
-    }
+    // The scene has an operation for every kind of the level, in the level's order.
+    const office::LevelInfo level = office::LevelsConfig::GetLevelConfig("crocodile", 2, kind);
+    std::vector<office::EToothOperation> played;
+    for (const auto& operation : driver->ToothOperations()) played.push_back(operation->OperationType());
+    EXPECT_EQ(played, *level.Operations);
+    ASSERT_FALSE(played.empty());
+
+    engine::Ref<office::ToothOperation> first = driver->ToothOperations().front();
     Frame(240);  // the entrance and the mouth opening
     EXPECT_TRUE(mouth->gameObject()->activeInHierarchy());
-    EXPECT_TRUE(stone->IsMechanicActive());
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->Tool()->activeInHierarchy());
+    EXPECT_TRUE(first->IsMechanicActive());
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+std::string KindName(const testing::TestParamInfo<office::EToothOperation>& info) {
+    return office::ToString(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedOfficeKind, testing::ValuesIn(OfficeKinds()), KindName);
+
+TEST_F(ShippedOffice, TheTartarSpotsSitOnTheirTeethInTheMouth) {
+    Load(office::ToString(office::EToothOperation::ToothStoneMechanic));
+    ASSERT_NE(driver, nullptr);
+    ASSERT_EQ(driver->ToothOperations().size(), 1u);
+    auto* stone = dynamic_cast<operations::ToothStoneMechanic*>(driver->ToothOperations().front().Get());
+    ASSERT_NE(stone, nullptr);
+    ASSERT_FALSE(stone->targets.empty());
+    const engine::Transform* mouth = driver->skeletonCharacterMouth->transform();
+    for (const auto& target : stone->targets) {
+        auto* spot = static_cast<operations::ToothStoneTarget*>(target.Get());
+        ASSERT_TRUE(spot && spot->relatedTooth);
+        EXPECT_TRUE(spot->transform()->IsChildOf(mouth));
+        // Each spot sits on its own tooth's crown.
+        EXPECT_LT((spot->transform()->position() - spot->relatedTooth->transform()->position()).Length(), 1.0f);
+    }
+}
+
 TEST_F(ShippedOffice, TheHomeButtonFirstSlidesOutTheButtonThatLeavesAndTakesItBackLater) {
+    Load();
     auto* home = driver->homeButton.Get();
     ASSERT_NE(home, nullptr);
     auto* twoStep = home->GetComponent<ui::ButtonBackgroundAnimation>();
