@@ -2,7 +2,7 @@
 // close-up) bring the tool itself onto the spot; the antiseptic and the syringe bring their tips
 // to the pus spot and the swelling.
 #include "autoplay/hold_targets_strategy.h"
-#include "autoplay/stage_follower.h"
+#include "autoplay/staged_treatment_strategy.h"
 #include "autoplay/tool_search_strategy.h"
 
 namespace autoplay {
@@ -20,17 +20,9 @@ std::unique_ptr<OperationStrategy> StageStrategy(const office::ToothOperation& s
     }
 }
 
-class RemovePusStrategy : public OperationStrategy {
+class RemovePusStrategy : public StagedTreatmentStrategy {
 public:
-    void Play(office::ToothOperation& operation, PlayContext& context) override {
-        std::vector<office::ToothOperation*> stages{&operation};
-        for (office::ToothOperation* stage : operation.StageOperations()) stages.push_back(stage);
-        follower_.Play(stages, context);
-    }
-    std::string Doing() const override { return follower_.Doing(); }
-
-private:
-    StageFollower follower_{StageStrategy};
+    RemovePusStrategy() : StagedTreatmentStrategy(StageStrategy) {}
 };
 
 }  // namespace

@@ -8,6 +8,12 @@ bool StageRunning(const office::ToothOperation& stage) {
     return stage.Tool()->activeInHierarchy() && stage.IsMechanicActive() && !stage.IsFinished();
 }
 
+std::vector<office::ToothOperation*> TreatmentStages(office::ToothOperation& treatment) {
+    std::vector<office::ToothOperation*> stages{&treatment};
+    for (office::ToothOperation* stage : treatment.StageOperations()) stages.push_back(stage);
+    return stages;
+}
+
 StageFollower::Stage& StageFollower::Entry(office::ToothOperation& stage, std::size_t index) {
     if (stages_.size() <= index) stages_.resize(index + 1);
     Stage& entry = stages_[index];

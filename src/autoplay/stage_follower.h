@@ -41,6 +41,9 @@ private:
     std::size_t playing_ = 0;  // index + 1 of the stage played last frame; 0 for none
 };
 
+// The treatment and its later stages (StageOperations), in the order they run.
+std::vector<office::ToothOperation*> TreatmentStages(office::ToothOperation& treatment);
+
 // The stage is on screen and running: its object active, its mechanic started and not ended.
 bool StageRunning(const office::ToothOperation& stage);
 

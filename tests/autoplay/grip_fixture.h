@@ -36,6 +36,13 @@ public:
     office::EToothOperation kind = office::EToothOperation::ShowelMechanic;
     bool endsItself = true;  // false: the last spot done leaves the operation running
     std::vector<std::string> done;  // names of the spots done, in order
+    std::vector<engine::Ref<office::ToothOperation>> laterStages;
+
+    std::vector<office::ToothOperation*> StageOperations() const override {
+        std::vector<office::ToothOperation*> stages;
+        for (const auto& stage : laterStages) stages.push_back(stage.Get());
+        return stages;
+    }
 
     office::EToothOperation OperationType() const override { return kind; }
     void SetupTargets() override {}

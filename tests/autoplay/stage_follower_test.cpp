@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "autoplay/hold_targets_strategy.h"
-#include "autoplay/stage_follower.h"
+#include "autoplay/staged_treatment_strategy.h"
 #include "grip_fixture.h"
 
 namespace testing_autoplay {
@@ -11,11 +11,12 @@ using engine::Vec3;
 
 // A treatment of three stages, each a tool of its own with one spot: a search that gives way
 // without ending (its last spot done, it stays running), a second stage of the same kind, and a
-// syringe. The later two start together once the search is done.
+// syringe, listed as the search's later stages. The later two start together once the search is
+// done.
 struct FollowingStages : GripWorld {
     std::vector<office::ToothOperation*> stages;
     std::vector<std::size_t> made;  // indexes the factory was asked for
-    autoplay::StageFollower follower{[this](const office::ToothOperation&, std::size_t index) {
+    autoplay::StagedTreatmentStrategy treatment{[this](const office::ToothOperation&, std::size_t index) {
         made.push_back(index);
         return std::make_unique<autoplay::HoldTargetsStrategy>();
     }};
@@ -24,6 +25,7 @@ struct FollowingStages : GripWorld {
         AddStage({0, 1, 0}, -5, true, R"(, "kind": 16, "endsItself": false)");
         AddStage({2, 2, 0}, -2, false, R"(, "kind": 16)");
         AddStage({-1, 2, 0}, 1, false, R"(, "kind": 17)");
+        Stage(0).laterStages = {stages[1], stages[2]};
         Frame();
     }
     void AddStage(Vec3 spot, float toolX, bool active, const std::string& fields) {
@@ -48,12 +50,12 @@ TEST_F(FollowingStages, EachStageIsPlayedInListOrderWithItsOwnStrategyAndTheFing
             stages[1]->StartMechanic();
             stages[2]->StartMechanic();
         }
-        follower.Play(stages, context);
-        const std::string report = follower.Doing();
+        treatment.Play(*stages[0], context);
+        const std::string report = treatment.Doing();
         const std::string stage = report.substr(0, report.find(':'));  // "stage 2 (Kind)"
         if (reports.empty() || reports.back() != stage) reports.push_back(stage);
     }, [&] { return stages[2]->IsFinished() && !pointer->IsPressed(); });
-    ASSERT_TRUE(done) << follower.Doing();
+    ASSERT_TRUE(done) << treatment.Doing();
     EXPECT_EQ(order, (std::vector<std::string>{"0", "1", "2"}));
     EXPECT_EQ(made, (std::vector<std::size_t>{0, 1, 2}));
     EXPECT_EQ(presses, 3);

@@ -6,7 +6,7 @@ size scaled by MOUTH_SCALE. Each operation module of the table adds one instance
 driver's operation list holds them in table order."""
 from . import common
 from .common import STRETCH, rect, sprite
-from .ids import Scope, component_path, stable_id
+from .ids import Scope
 
 FILE = "scenes/Scene_DoctorOffice_01_S.json"
 MOUTH_BONE_SCALE = 0.6222   # the mouth bone's scale inside every patient template
@@ -25,19 +25,20 @@ class Office:
     def __init__(self, mouth):
         self.mouth = mouth
         self.ids = Scope(FILE, is_template=False)
+        self.templates = {}  # operation kind -> ids of its template
 
-    def mouth_ref(self, path, component=None):
-        """Reference from the scene into the mouth interior's instance."""
-        return [self.ids.ref(MOUTH), self.mouth.ids.ref(path, component)]
-
-    def instance_ref(self, instance, path, component=None):
-        """Reference from the scene into the instance of a template (an operation's, by its KIND)."""
-        return [self.ids.ref(instance), stable_id(component_path(path, component) if component else path)]
+    def operation_ref(self, kind, path, component=None):
+        """Reference from the scene into the instance of an operation of the table (by kind)."""
+        return [self.ids.ref(kind), self.templates[kind].ref(path, component)]
 
     @staticmethod
     def set_active(target, active):
         """A scene-wired listener switching the object `target` (a reference) on or off."""
         return {"target": target, "method": "SetActive", "argument": active}
+
+    def mouth_ref(self, path, component=None):
+        """Reference from the scene into the mouth interior's instance."""
+        return [self.ids.ref(MOUTH), self.mouth.ids.ref(path, component)]
 
     def driver_call(self, method, argument=None):
         """A scene-wired listener calling the level driver."""
@@ -103,9 +104,9 @@ def level_canvas(ref, driver_call):
             "children": [bar, home_back, home]}
 
 
-def operation_instance(office, module, template_ids, template_root):
+def operation_instance(office, module, template_ids):
     """The module's instance entry, its override keys (paths in its template) turned into ids."""
-    entry = {"name": template_root["name"], "template": module.TEMPLATE}
+    entry = {"name": module.KIND, "template": module.TEMPLATE}
     entry.update(module.instance(office))
     if "overrides" in entry:
         entry["overrides"] = {str(template_ids.ref(path)): fields for path, fields in entry["overrides"].items()}
@@ -127,8 +128,9 @@ def driver_wiring(office, operations):
     return events
 
 
-def build(office, operations, generator):
-    """Writes the scene; operations: (module, template scope, template root) in table order."""
+def build(office, operations, extra, generator):
+    """Writes the scene; operations: (module, template scope, template root) in table order; extra:
+    further top-level objects the modules add."""
     ref, call = office.ids.ref, office.driver_call
     reward = common.read("templates/Office/RewardMechanic.json")["object"]
     reward_comp = next(c["id"] for c in reward["components"] if c["type"] == "RewardCharacterMechanic")
@@ -140,8 +142,8 @@ def build(office, operations, generator):
                   "endCameraGamePos": [0, 0, -10], "startCameraMoveDuration": 1.6,
                   "startCharacterPosition": [-15, PATIENT_POSITION[1], 0], "startCharacterScale": 0.75,
                   "rewardCharacterMechanic": [ref(reward["name"]), reward_comp],
-                  "toothOperations": [[ref(root["name"]), ids.ref(path)]
-                                      for module, ids, root in operations for path in operation_paths(module)],
+                  "toothOperations": [[ref(module.KIND), ids.ref(path)]
+                                      for module, ids, _ in operations for path in operation_paths(module)],
                   "progressBar": ref("LevelCanvas/ProgressBar/Fill", "Image"), "levelCanvas": ref("LevelCanvas"),
                   "homeButton": ref("LevelCanvas/HomeButton", "Button"), "rewardEffectTemplate": "Office/RewardEffect",
                   "victoryEffectObject": ref("VictoryEffect"),
@@ -159,7 +161,7 @@ def build(office, operations, generator):
             {"type": "SpriteRenderer", "fields": sprite("treatment/tray", "Default", 0)}]},
     ]
     mouth_instance = {"name": MOUTH, "template": MOUTH}
-    instances = [operation_instance(office, module, ids, root) for module, ids, root in operations]
+    instances = [operation_instance(office, module, ids) for module, ids, _ in operations]
     reward_instance = {"name": reward["name"], "template": "Office/RewardMechanic", "active": False,
                        "transform": {"position": [0, -3.7, 0]}}
     victory = {"name": "VictoryEffect", "active": False, "transform": {"position": [0, 0.5, 0]},
@@ -174,7 +176,7 @@ def build(office, operations, generator):
                            "direction": -90, "spreadAngle": 40, "gravity": [0, -1.0], "shapeRadius": 9.5,
                            "startRotationSpeed": 200, "startColor": "#FFFFFF", "endColor": "#FFFFFFAA",
                            "maxParticles": 150, "sortingLayerName": "Effects", "seed": 3}}]}]}
-    objects = ([driver, camera] + room + [mouth_instance] + instances +
+    objects = ([driver, camera] + room + [mouth_instance] + instances + extra +
                [reward_instance, victory, level_canvas(ref, call)])
     office.ids.assign(objects)
     common.write(FILE, {"objects": objects}, generator)

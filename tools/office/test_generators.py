@@ -31,12 +31,22 @@ def template(ids):
 
 def mouth_targets(mouth):
     return {"name": "DummySpots", "children": [
-        {"name": "Spot", "transform": {"position": mouth.crown_centre("upper", 3) + [0]}}]}
+        {"name": "Spot", "transform": {"position": mouth.crown_centre("upper", 3) + [0]},
+         "components": [{"type": "ToothStoneTarget", "fields": {"relatedTooth": mouth.tooth("upper", 3)}}]}]}
 
 
 def instance(office):
     return {"transform": {"position": office.TOOL_REST},
-            "overrides": {"#ToothStoneMechanic": {"targets": [office.mouth_ref("DummySpots/Spot")]}}}
+            "overrides": {"#ToothStoneMechanic": {"targets": [office.mouth_ref("DummySpots/Spot", "ToothStoneTarget")]}}}
+
+
+def extra_templates(mouth):
+    return {"Operations/DummyPieces": lambda ids: {"name": "DummyPieces", "children": [{"name": "Piece"}]}}
+
+
+def scene_objects(office):
+    return [{"name": "DummyView", "components": [{"type": "ToothStoneTarget", "fields": {
+        "currentObjectTransform": office.operation_ref(KIND, "Graphic")}}]}]
 '''
 
 
@@ -117,6 +127,8 @@ class Generators(unittest.TestCase):
         scene = ids_by_path(self.after["scenes/Scene_DoctorOffice_01_S.json"])
         self.assertIn("DummySpots/Spot", mouth)
         self.assertIn("DummyMechanic", scene)
+        self.assertIn("DummyView", scene)
+        self.assertIn("templates/Operations/DummyPieces.json", self.after)
         self.assertEqual(self.after[os.path.join("config", "Levels", "DummyMechanic.json")]["operations"], [99])
         driver = self.after["scenes/Scene_DoctorOffice_01_S.json"]["objects"][0]["components"][0]["fields"]
         self.assertEqual(driver["toothOperations"][0][0], scene["DummyMechanic"])
@@ -125,6 +137,12 @@ class Generators(unittest.TestCase):
     def before_driver_operations(self):
         return self.before["scenes/Scene_DoctorOffice_01_S.json"]["objects"][0]["components"][0]["fields"][
             "toothOperations"]
+
+    @unittest.skipUnless(os.environ.get("DENTIST_BINARY"), "needs the program (DENTIST_BINARY) to load the data")
+    def test_the_data_with_the_new_operation_loads_cleanly(self):
+        result = subprocess.run([os.environ["DENTIST_BINARY"], "--validate-data", "--data",
+                                 os.path.join(self.scratch, "data")], capture_output=True, text=True)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
 
     def test_ids_are_unique_in_every_file(self):
         for path, doc in self.after.items():

@@ -63,6 +63,6 @@ def instance(office):
                 "target": office.mouth_ref(CHANNEL + "/Channel/FillRoot/Fill", "XRayShowelTarget"),
                 "notFilledChannel": office.mouth_ref(CHANNEL + "/Channel/Unfilled", "SpriteRenderer"),
                 "onStartMechanic": [office.set_active(v, True) for v in view] + [
-                    {"target": office.instance_ref(KIND, "", KIND), "type": KIND, "method": "PlayAppearAnimation"}],
+                    {"target": office.operation_ref(KIND, "", KIND), "type": KIND, "method": "PlayAppearAnimation"}],
                 "onEndMechanic": [office.set_active(v, False) for v in view] + [
                     office.driver_call("OnCompleteMechanic")]}}}
