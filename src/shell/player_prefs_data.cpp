@@ -27,4 +27,16 @@ bool ParseDocument(const std::string& key, const std::string& text,
     return true;
 }
 
+bool QuietRead(const std::function<void(engine::ReadContext&)>& read) {
+    engine::StandaloneReadContext ctx;
+    engine::Log::Sink saved = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+    read(ctx);
+    engine::Log::SetSink(std::move(saved));
+    return ctx.ErrorCount() == 0;
+}
+
+void WarnMemberKeepsDefault(const std::string& key, const std::string& member) {
+    engine::Log::Warning("Saved entry '{}': member '{}' does not read; it keeps its default", key, member);
+}
+
 }  // namespace shell::prefs

@@ -2,6 +2,10 @@
 // PlayerPrefsData<T>: one saved value bound to one preference key. The entry is a string holding
 // {"m_Version": <version at the last save>, "m_Value": <value>}; a blank or missing entry means
 // nothing is saved and the default is used.
+//
+// A record is read member by member, so a file written by another build loses nothing this one
+// can read: a member this build does not know is kept and written back after the known ones at
+// the next save, a member that does not read keeps its default, and the others keep their values.
 #include <string>
 
 #include "engine/core/event.h"
@@ -32,6 +36,9 @@ void WriteEntry(const std::string& key, const std::string& text);
 // Parses a stored document and reads its m_Value with `read`; false when it is not a valid one.
 bool ParseDocument(const std::string& key, const std::string& text,
                    const std::function<bool(const engine::Json&)>& read);
+// Runs a read without logging its problems; true when it had none.
+bool QuietRead(const std::function<void(engine::ReadContext&)>& read);
+void WarnMemberKeepsDefault(const std::string& key, const std::string& member);
 }  // namespace prefs
 
 template <typename T>
@@ -70,6 +77,7 @@ public:
 
     void Dispose() override {
         m_Value = T{};
+        m_Unknown = engine::Json::object();
         prefs::WriteEntry(m_Key, "");
     }
 
@@ -81,7 +89,11 @@ private:
         struct NoWrite : engine::WriteContext {
             engine::Json WriteRef(const engine::Object*) override { return nullptr; }
         } ctx;
-        return engine::Serializer<T>::Write(m_Value, ctx);
+        engine::Json value = engine::Serializer<T>::Write(m_Value, ctx);
+        if (value.is_object())
+            for (auto it = m_Unknown.begin(); it != m_Unknown.end(); ++it)
+                if (!value.contains(it.key())) value[it.key()] = it.value();
+        return value;
     }
 
     void Load(T fallback) {
@@ -93,21 +105,40 @@ private:
         }
         m_Value = std::move(fallback);
         if (stored.empty()) return;
-        T loaded = m_Value;
-        bool ok = prefs::ParseDocument(m_Key, stored, [&loaded](const engine::Json& value) {
-            engine::StandaloneReadContext ctx;
-            engine::Log::Sink quiet = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
-            engine::Serializer<T>::Read(loaded, value, ctx);
-            engine::Log::SetSink(std::move(quiet));
-            return ctx.ErrorCount() == 0;
-        });
-        if (ok) m_Value = std::move(loaded);
+        prefs::ParseDocument(m_Key, stored, [this](const engine::Json& value) { return ReadValue(value); });
+    }
+
+    bool ReadValue(const engine::Json& value) {
+        if constexpr (engine::detail::HasReflect<T> && !std::is_base_of_v<engine::Object, T>) {
+            if (!value.is_object()) return false;
+            const engine::TypeInfo& type = engine::RecordType<T>();
+            for (auto it = value.begin(); it != value.end(); ++it) {
+                const engine::FieldInfo* field = type.FindField(it.key());
+                if (!field) {
+                    m_Unknown[it.key()] = it.value();
+                    continue;
+                }
+                T probe = m_Value;
+                if (prefs::QuietRead([&](engine::ReadContext& ctx) { field->read(&probe, it.value(), ctx); }))
+                    m_Value = std::move(probe);
+                else
+                    prefs::WarnMemberKeepsDefault(m_Key, it.key());
+            }
+            return true;
+        } else {
+            T loaded = m_Value;
+            if (!prefs::QuietRead([&](engine::ReadContext& ctx) { engine::Serializer<T>::Read(loaded, value, ctx); }))
+                return false;
+            m_Value = std::move(loaded);
+            return true;
+        }
     }
 
     std::string m_Version;
     T m_Value{};
     std::string m_Key;
     IDataResolver* m_DataResolver = nullptr;
+    engine::Json m_Unknown = engine::Json::object();  // members of m_Value this build does not know
 };
 
 }  // namespace shell

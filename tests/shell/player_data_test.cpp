@@ -101,6 +101,28 @@ TEST_F(SavedData, AnEarlierBuildsStoreKeepsItsAppInfoVersion) {
     EXPECT_EQ(data->settings->Value().ambientVolumeCoefficient, 0.5f);
 }
 
+// A newer build's Settings: one member more, one whose form changed, an extra document member.
+TEST_F(SavedData, ARecordWithMembersThisBuildDoesNotKnowKeepsTheOnesItKnows) {
+    store.SetString("Settings", R"({"m_Version":"3.0","m_Value":{"isSoundEnable":false,"hapticStrength":0.25,)"
+                                R"("isVibrationEnable":"sometimes","effectVolumeCoefficient":0.5,)"
+                                R"("ambientVolumeCoefficient":0.75},"m_Checksum":"ab"})");
+    const std::string resaved = R"({"m_Version":"2.0","m_Value":{"isSoundEnable":false,"isVibrationEnable":true,)"
+                                R"("effectVolumeCoefficient":0.5,"ambientVolumeCoefficient":0.75,"hapticStrength":0.25}})";
+    for (int run = 0; run < 2; ++run) {
+        const Settings& settings = PlayerData::Instance()->settings->Value();
+        EXPECT_FALSE(settings.isSoundEnable) << run;
+        EXPECT_TRUE(settings.isVibrationEnable);  // did not read: the default
+        EXPECT_EQ(settings.effectVolumeCoefficient, 0.5f);
+        EXPECT_EQ(settings.ambientVolumeCoefficient, 0.75f);
+        // The new holder saved everything; the member this build does not know went back too.
+        EXPECT_EQ(store.GetString("Settings"), resaved);
+        DropHolder();
+    }
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [](const std::string& l) { return l.find("'isVibrationEnable' does not read") != std::string::npos; }),
+              lines.end());
+}
+
 TEST_F(SavedData, BrokenEntriesFallBackToTheDefaultWithAWarning) {
     for (const char* text : {"not json", "{\"m_Version\":\"1\"}", "{\"m_Value\":\"seven\"}", "[1,2]"}) {
         store.SetString("level", text);
