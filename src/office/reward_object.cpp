@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/core/project.h"
 #include "engine/core/transform.h"
 #include "office/dentist_game_manager.h"
+#include "office/topmost_sorting.h"
 #include "sound/sound_control.h"
 
 namespace office {
@@ -14,10 +14,6 @@ DENTIST_REGISTER_COMPONENT(RewardObject)
 engine::Ref<engine::TouchDetector> RewardObject::_touchDetector;
 engine::Ref<engine::SelectByFinger> RewardObject::_selectByFinger;
 engine::Ref<engine::FingerDownDetector> RewardObject::_fingerDown;
-
-namespace {
-constexpr int kHeldSortingOrder = 100;
-}  // namespace
 
 void RewardObject::Reflect(engine::TypeBuilder<RewardObject>& t) {
     t.Field("deviations", &RewardObject::deviations)
@@ -44,9 +40,7 @@ engine::Transform* RewardObject::RestingGraphic() const { return transform(); }
 
 void RewardObject::OnPress() {
     if (!BeginPickUp() || !spriteRenderer) return;
-    const auto& layers = engine::ProjectSettings::Current().sortingLayers;
-    if (!layers.empty()) spriteRenderer->sortingLayerName = layers.back();
-    spriteRenderer->sortingOrder = kHeldSortingOrder;
+    DrawOnTop(*spriteRenderer);
 }
 
 void RewardObject::OnClick() { OnMouseUpAction(); }

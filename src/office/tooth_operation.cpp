@@ -140,13 +140,17 @@ void ToothOperation::StopIdleHint() {
 
 void ToothOperation::ShowToolHint() {
     if (!isMechanicActive || !isHintEnabled) return;
+    SendHintTo({endPos.x, endPos.y, 0});
+}
+
+void ToothOperation::SendHintTo(engine::Vec3 point) {
     engine::GameObject* hint = hintObject.Get();
     if (!hint) return;
     engine::KillTweensOf(hint->transform());
     hint->SetActive(true);
     engine::Ref<engine::GameObject> hintRef(hint);
     const engine::Vec3 back = startHintPos;
-    engine::DOMove(hint->transform(), {endPos.x, endPos.y, 0}, shell::GameSettings::Get().HINT_TOOL_ANIMATION_DURATION)
+    engine::DOMove(hint->transform(), point, shell::GameSettings::Get().HINT_TOOL_ANIMATION_DURATION)
         .OnComplete([hintRef, back] {
             if (!hintRef) return;
             hintRef->transform()->SetLocalPosition(back);
@@ -254,17 +258,21 @@ void ToothOperation::OnPress(const engine::PointerEvent&) {
 void ToothOperation::SetActiveView() {
     UpdateScale();
     rotateToPressedPosTween.Complete();
-    if (!graphicObject) return;
-    engine::Camera* camera = InputController::Instance()->ActiveCamera();
-    if (!camera) return;
-    const engine::Vec2 pointer = engine::PointerInput::Get().position();
-    const engine::Vec3 finger =
-        camera->ScreenToWorldPoint({pointer.x, pointer.y, -camera->transform()->position().z});
+    engine::Vec3 finger;
+    if (!graphicObject || !FingerWorldPoint(finger)) return;
     const engine::Vec3 anchor =
         afterPressedInstrumentPosAndRotation ? afterPressedInstrumentPosAndRotation->position() : transform()->position();
     moveToPressedPosTween.Complete();
     moveToPressedPosTween = engine::DOLocalMove(
         graphicObject->transform(), {finger.x - anchor.x + offset.x, finger.y - anchor.y + offset.y, 0}, kGraphicTweenTime);
+}
+
+bool ToothOperation::FingerWorldPoint(engine::Vec3& point) const {
+    engine::Camera* camera = InputController::Instance()->ActiveCamera();
+    if (!camera) return false;
+    const engine::Vec2 pointer = engine::PointerInput::Get().position();
+    point = camera->ScreenToWorldPoint({pointer.x, pointer.y, -camera->transform()->position().z});
+    return true;
 }
 
 void ToothOperation::OnDrag(const engine::PointerEvent&) {

@@ -152,6 +152,14 @@ protected:
     engine::Vec3 startHintPos;
     engine::Vec3 startToolPosition;
 
+protected:
+    // The pointer's world point through the input controller's camera (depth: minus the camera's
+    // z); false without a camera.
+    bool FingerWorldPoint(engine::Vec3& point) const;
+    // Shows the hint and sends it to a world point over HINT_TOOL_ANIMATION_DURATION; then it goes
+    // back to startHintPos and hides.
+    void SendHintTo(engine::Vec3 point);
+
 private:
     engine::Routine IndicatorBlink();
     static engine::Routine EndAfter(engine::Ref<ToothOperation> operation, float delay);
