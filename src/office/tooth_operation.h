@@ -131,6 +131,12 @@ protected:
     // What the finger-down does to the idle hint: stops the attention effect, hides the hint and
     // puts it back at startHintPos.
     void StopIdleHint();
+    // The pointer's world point through the input controller's camera (depth: minus the camera's
+    // z); false without a camera.
+    bool FingerWorldPoint(engine::Vec3& point) const;
+    // Shows the hint and sends it to a world point over HINT_TOOL_ANIMATION_DURATION; then it goes
+    // back to startHintPos and hides.
+    void SendHintTo(engine::Vec3 point);
 
     // Runtime state, under the names every operation shares (the resting pose, the drag components
     // and the return tweens are PickableObject's).
@@ -151,14 +157,6 @@ protected:
     engine::Vec3 _lastPressedPos;
     engine::Vec3 startHintPos;
     engine::Vec3 startToolPosition;
-
-protected:
-    // The pointer's world point through the input controller's camera (depth: minus the camera's
-    // z); false without a camera.
-    bool FingerWorldPoint(engine::Vec3& point) const;
-    // Shows the hint and sends it to a world point over HINT_TOOL_ANIMATION_DURATION; then it goes
-    // back to startHintPos and hides.
-    void SendHintTo(engine::Vec3 point);
 
 private:
     engine::Routine IndicatorBlink();

@@ -85,7 +85,7 @@ struct Microbes : testing_office::ToolFixture {
         Seconds(s);
     }
     void WinChase() {
-        op->isToolPicked = true;
+        testing_office::OperationState::Picked(*op) = true;
         Follow(0.6);
         Follow(1.6);
     }
@@ -97,13 +97,13 @@ struct Microbes : testing_office::ToolFixture {
 };
 
 TEST_F(Microbes, TheChaseTimeAddsUpAcrossVisitsAndReleasingDoesNotStopIt) {
-    op->isToolPicked = true;
+    testing_office::OperationState::Picked(*op) = true;
     Follow(0.55);  // on it long enough: it takes fright and darts
     EXPECT_NE(chased->position().x, 0);
     const float before = op->ChaseSeconds();
     Follow(0.5);
     AwayFor(0.5);
-    op->isToolPicked = false;  // let go: the count still runs while the tip is on it
+    testing_office::OperationState::Picked(*op) = false;  // let go: the count still runs while the tip is on it
     Follow(0.5);
     EXPECT_NEAR(op->ChaseSeconds() - before, 1.0f, 0.02f);
     EXPECT_FALSE(op->isTargetFound);
@@ -156,7 +156,7 @@ TEST_F(Microbes, TapsRemoveTheMicrobesAndOnlyATapOnNothingIsAMiss) {
 
 TEST_F(Microbes, TheThroatHintPulsesWhileTheToolIsHeld) {
     PressAt(op->transform()->position());
-    ASSERT_TRUE(op->isToolPicked);
+    ASSERT_TRUE(op->IsToolPicked());
     Frame(14);  // the press frame and these: 0.25 s up
     EXPECT_NEAR(op->throatHint->color.a, 0.6f, 1e-3f);
     Frame(15);  // and down again

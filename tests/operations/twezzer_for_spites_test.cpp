@@ -72,7 +72,7 @@ struct Tweezers : testing_office::ToolFixture {
     }
     // The tool held (without a finger) with its tip at `point`.
     void Hold(engine::Vec3 point) {
-        op->isToolPicked = true;
+        testing_office::OperationState::Picked(*op) = true;
         op->transform()->SetPosition(point - (op->WorkingPoint() - op->transform()->position()));
     }
     engine::Transform* Tip() const { return op->toolWorkAreaObject->transform(); }
@@ -168,13 +168,13 @@ TEST_F(Tweezers, DropsCloserThanTheRewardDelayShowOneRewardEffect) {
 TEST_F(Tweezers, ReleasedWhileHoldingTheSpikeStaysAtTheTipAndTheToolGoesHome) {
     const engine::Vec3 rest = op->transform()->localPosition();
     PressAt(op->transform()->position());
-    EXPECT_TRUE(op->isToolPicked);
+    EXPECT_TRUE(op->IsToolPicked());
     Hold(Spike("A")->WorldPosition());
     Frame();
     ASSERT_EQ(op->HeldSpike(), Spike("A"));
     Release();
     Seconds(1.1);
-    EXPECT_FALSE(op->isToolPicked);
+    EXPECT_FALSE(op->IsToolPicked());
     EXPECT_EQ(op->HeldSpike(), Spike("A"));
     EXPECT_NEAR(op->transform()->localPosition().x, rest.x, 1e-4f);
     EXPECT_NEAR(op->transform()->localPosition().y, rest.y, 1e-4f);
