@@ -121,8 +121,11 @@ void DentistGameManager::BuildOperationList(const LevelInfo& levelInfo) {
         operation->gameObject()->SetActive(false);
     }
     for (const engine::Ref<ToothOperation>& operation : toothOperations)
-        if (operation && !levelInfo.ContainsOperation(operation->OperationType()))
+        if (operation && !levelInfo.ContainsOperation(operation->OperationType())) {
+            // Switched off first, so that an operation of another level never sets up its targets.
+            operation->gameObject()->SetActive(false);
             engine::Destroy(operation->gameObject());
+        }
 
     std::erase_if(levelOperations, [](const auto& operation) { return !operation; });
     toothOperations = std::move(levelOperations);
