@@ -11,7 +11,9 @@ SPIKES_TEMPLATE = "Operations/TweezersSpikes"
 TRAY_GROUP = "TweezersTray"
 TRAY = TRAY_GROUP + "/Tray"
 TRAY_HIDDEN_X = -13.5  # where the tweezers park the tray (its local x, off the screen)
-TRAY_Y = -4.6
+TRAY_Y = -3.4
+# The tray's parent undoes the mouth interior's scale, so the tray moves in world units.
+TRAY_GROUP_SCALE = 1.282
 # The spikes, in mouth space: (name, art, position, rotation), in the order the tip meets them.
 SPIKES = [
     ("Fishbone_upper", "treatment/spike_fishbone", [-2.1, 0.75], 24),
@@ -69,12 +71,13 @@ def extra_templates(mouth):
 def mouth_targets(mouth):
     """The tray, parked off the screen at the mouth's left until the tweezers slide it in; the
     spikes dropped on it lie in its slots."""
-    return {"name": TRAY_GROUP, "transform": {"position": [0, 0, 0]}, "children": [
-        {"name": "Tray", "transform": {"position": [TRAY_HIDDEN_X, TRAY_Y, 0]},
-         "components": [sprite_component("treatment/tray", "Tools", 10),
-                        {"type": "Tray", "fields": {"availablePosOnTray": [{"pos": s + [0]} for s in SLOTS]}},
-                        {"type": "MigateAnimation", "fields": {"migateCoefficient": 1.08}}],
-         "children": [{"name": "Container", "transform": {"position": [0, 0, 0]}}]}]}
+    tray = {"name": "Tray", "transform": {"position": [TRAY_HIDDEN_X, TRAY_Y, 0]},
+            "components": [sprite_component("treatment/tray", "Tools", 10),
+                           {"type": "Tray", "fields": {"availablePosOnTray": [{"pos": s + [0]} for s in SLOTS]}},
+                           {"type": "MigateAnimation", "fields": {"migateCoefficient": 1.08}}],
+            "children": [{"name": "Container", "transform": {"position": [0, 0, 0]}}]}
+    return {"name": TRAY_GROUP, "children": [tray],
+            "transform": {"position": [0, 0, 0], "scale": [TRAY_GROUP_SCALE, TRAY_GROUP_SCALE, 1]}}
 
 
 def instance(office):
