@@ -3,24 +3,14 @@
 namespace autoplay {
 
 HoldTargetsStrategy::HoldTargetsStrategy(HoldTargetsOptions options)
-    : options_(std::move(options)), holder_(options_.rubReach) {}
+    : GripStrategy(std::move(options.finish)), holder_(options.rubReach), moment_(std::move(options.moment)) {}
 
-void HoldTargetsStrategy::Play(office::ToothOperation& operation, PlayContext& context) {
-    finished_ = options_.finish.Reached(operation);
-    if (finished_) {
-        grip_.Release(context);
-        return;
-    }
+void HoldTargetsStrategy::Work(office::ToothOperation& operation, PlayContext& context) {
     holder_.Play(grip_, operation, context, operation.TargetPositions());
     if (!shownAtWork_ && holder_.onTargetSeconds() >= context.settings.toolAtWorkShotSeconds) {
-        context.Mark(options_.moment);
+        context.Mark(moment_);
         shownAtWork_ = true;
     }
-}
-
-std::string HoldTargetsStrategy::Doing() const {
-    if (finished_) return "waiting for " + options_.finish.waitingFor();
-    return holder_.Doing(grip_);
 }
 
 }  // namespace autoplay

@@ -7,8 +7,7 @@
 //   AUTOPLAY_REGISTER_STRATEGY(office::EToothOperation::RemoveCariesMechanic, CariesStrategy)
 #include <string>
 
-#include "autoplay/finish.h"
-#include "autoplay/operation_strategy.h"
+#include "autoplay/grip_strategy.h"
 #include "autoplay/target_holder.h"
 
 namespace autoplay {
@@ -21,19 +20,19 @@ struct HoldTargetsOptions {
     std::string moment = "tool_at_work";
 };
 
-class HoldTargetsStrategy : public OperationStrategy {
+class HoldTargetsStrategy : public GripStrategy {
 public:
     explicit HoldTargetsStrategy(HoldTargetsOptions options = {});
-    void Play(office::ToothOperation& operation, PlayContext& context) override;
-    std::string Doing() const override;
-    bool Finished() const override { return finished_; }
+
+protected:
+    void Work(office::ToothOperation& operation, PlayContext& context) override;
+    std::string Working() const override { return holder_.Doing(grip_); }
 
 private:
-    HoldTargetsOptions options_;
     ToolGrip grip_;
     TargetHolder holder_;
+    std::string moment_;
     bool shownAtWork_ = false;
-    bool finished_ = false;
 };
 
 }  // namespace autoplay

@@ -22,6 +22,7 @@ bool Within(engine::Vec3 point, engine::Vec3 target, engine::Vec2 box) {
 
 bool ToolGrip::Hold(office::ToothOperation& operation, PlayContext& context) {
     Hand& hand = context.hand;
+    if (!hand.isDown()) state_ = State::Waiting;  // the finger was lifted, here or elsewhere
     switch (state_) {
         case State::Waiting: {
             if (hand.isDown() || !ToolReady(operation)) return false;

@@ -85,13 +85,20 @@ TEST_F(HoldingTargets, TheFinishDecidesWhenTheFingerStopsAndWhatItWaitsFor) {
     bool decorated = false;
     autoplay::HoldTargetsStrategy strategy(
         {0, autoplay::Finish([&](const office::ToothOperation&) { return decorated; }, "every tooth to be decorated")});
-    Run(90, [&] { strategy.Play(*op, context); });
-    ASSERT_TRUE(pointer->IsPressed());
+    // Reached while the pressed tool is still coming into the hand.
+    ASSERT_TRUE(Run(90, [&] { strategy.Play(*op, context); }, [&] { return hand.isDown(); }));
     decorated = true;
     Run(2, [&] { strategy.Play(*op, context); });
     EXPECT_FALSE(pointer->IsPressed());
     EXPECT_TRUE(strategy.Finished());
     EXPECT_EQ(strategy.Doing(), "waiting for every tooth to be decorated");
+    Run(60, [&] { strategy.Play(*op, context); });
+    // A tooth undecorated again (an operation started again): the finger takes the tool anew.
+    decorated = false;
+    Run(90, [&] { strategy.Play(*op, context); });
+    EXPECT_TRUE(pointer->IsPressed());
+    EXPECT_FALSE(strategy.Finished());
+    EXPECT_EQ(presses, 2);
 
     // The others, on the same operation: not ended, targets left, no driver in this world.
     EXPECT_FALSE(autoplay::Finish::OperationEnded().Reached(*op));
