@@ -109,6 +109,16 @@ void DentistGameManager::BuildLevel() {
 }
 
 void DentistGameManager::BuildOperationList(const LevelInfo& levelInfo) {
+    // A stage of a listed treatment is played through that treatment, never on its own, and it is
+    // not the scene list's to destroy.
+    std::vector<const ToothOperation*> stages;
+    for (const engine::Ref<ToothOperation>& operation : toothOperations)
+        if (operation)
+            for (const ToothOperation* stage : operation->StageOperations()) stages.push_back(stage);
+    std::erase_if(toothOperations, [&stages](const auto& operation) {
+        return std::find(stages.begin(), stages.end(), operation.Get()) != stages.end();
+    });
+
     std::vector<engine::Ref<ToothOperation>> levelOperations;
     for (EToothOperation kind : *levelInfo.Operations) {
         auto found = std::find_if(toothOperations.begin(), toothOperations.end(), [kind](const auto& operation) {

@@ -49,13 +49,13 @@ constexpr const char* kLevel = R"({"operations": [0, 16, 8, 0]})";
 
 // The office: the driver first, a camera, the mouth interior, the throat hint, the level canvas
 // with its bar, the reward, the win panel and four operations: stone (40, with a later stage of
-// its treatment, 44, which the scene's list does not name), shovel (41), a second stone (42, kept
+// its treatment, 44, of a kind the level lacks, listed too), shovel (41), a second stone (42, kept
 // but never played) and a brush (43, not in the level).
 constexpr const char* kOffice = R"([
   {"id": 1, "name": "Driver", "components": [{"id": 2, "type": "DentistGameManager", "fields": {
      "skeletonCharacterMouth": 11, "throatHint": 20, "endCameraGamePos": [0, 1, -10],
      "startCameraMoveDuration": 0.5, "startCharacterPosition": [-8, 0, 0], "rewardCharacterMechanic": 51,
-     "toothOperations": [401, 411, 421, 431], "progressBar": 32, "levelCanvas": 30}}]},
+     "toothOperations": [441, 401, 411, 421, 431], "progressBar": 32, "levelCanvas": 30}}]},
   {"id": 5, "name": "Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
    "components": [{"id": 6, "type": "Camera"}]},
   {"id": 10, "name": "Mouth", "components": [{"id": 11, "type": "CharacterMouth"}]},
@@ -144,8 +144,11 @@ TEST_F(LevelDriverTest, KeepsTheLevelsOperationsInOrderAndDestroysTheOthers) {
     EXPECT_FALSE(Root("Shovel")->activeSelf());
     EXPECT_TRUE(Root("SecondStone")->activeSelf());  // a kind of the level: neither played nor destroyed
     engine::Ref<engine::GameObject> brush(Root("Brush"));
+    engine::Ref<engine::GameObject> stage(Root("StoneStage"));
     Frame();
     EXPECT_FALSE(brush);
+    ASSERT_TRUE(stage);  // the stone's stage stays for the stone
+    EXPECT_EQ(stage->GetComponent<LevelTestOperation>()->starts, 0);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
