@@ -8,6 +8,13 @@
 #include "engine/core/project.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene_loader.h"
+#include "engine/services/localization.h"
+#include "autoplay/autoplay_settings.h"
+#include "office/character_config.h"
+#include "office/level_operations_config.h"
+#include "office/levels_config.h"
+#include "shell/game_settings.h"
+#include "sound/audio_info.h"
 
 namespace app {
 namespace fs = std::filesystem;
@@ -22,13 +29,88 @@ std::vector<fs::path> FilesUnder(const fs::path& dir, const std::string& extensi
     std::sort(out.begin(), out.end());
     return out;
 }
+
+// Counts the error lines written while it lives (and lets them through): a problem that some
+// check only prints is still counted.
+class ErrorCounter {
+public:
+    ErrorCounter() {
+        previous_ = engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Error) ++errors_;
+            if (previous_)
+                previous_(level, line);
+            else
+                engine::Log::WriteToStderr(level, line);
+        });
+    }
+    ~ErrorCounter() { engine::Log::SetSink(std::move(previous_)); }
+    std::size_t errors() const { return errors_; }
+
+private:
+    engine::Log::Sink previous_;
+    std::size_t errors_ = 0;
+};
+
+template <typename Record>
+std::shared_ptr<Record> LoadTyped(const std::string& path) {
+    return engine::Resources::Load<Record>(path);
+}
+
+std::string AssetName(const fs::path& dir, const fs::path& file) {
+    return fs::relative(file, dir).replace_extension().generic_string();
+}
+
+// The typed config assets: each parses as its record, and what a level needs is there.
+void ValidateConfigs(const fs::path& dataRoot, const engine::ProjectSettings& project) {
+    const fs::path config = dataRoot / "config";
+
+    for (const fs::path& f : FilesUnder(config / "Levels", ".json")) {
+        std::string name = AssetName(config, f);
+        auto level = LoadTyped<office::LevelOperationsConfig>(name);
+        if (!level) continue;
+        if (level->operations.empty()) engine::Log::Error("{}: operations: a level needs at least one operation", f.string());
+        for (office::EToothOperation op : level->operations)
+            if (office::ToString(op) == std::to_string(static_cast<int>(op)))
+                engine::Log::Error("{}: operations: {} is no operation kind", f.string(), static_cast<int>(op));
+    }
+    for (const fs::path& f : FilesUnder(config / "Characters", ".json"))
+        if (auto character = LoadTyped<office::CharacterConfig>(AssetName(config, f)); character && !character->Character())
+            engine::Log::Error("{}: character: template '{}' does not load", f.string(), character->character);
+
+    if (auto levels = LoadTyped<office::LevelsConfig>("LevelsConfig")) {
+        const std::string file = (config / "LevelsConfig.json").string();
+        if (levels->characters.empty()) engine::Log::Error("{}: characters: no characters", file);
+        for (const auto& pair : levels->characters)
+            if (!fs::is_regular_file(config / "Characters" / (pair.value + ".json")))
+                engine::Log::Error("{}: characters: '{}' names Characters/{}, which does not exist", file, pair.key, pair.value);
+        if (levels->regularLevels.empty()) engine::Log::Error("{}: regularLevels: no levels", file);
+        for (const auto* list : {&levels->tutorialLevels, &levels->regularLevels, &levels->randomLevels})
+            for (const std::string& name : *list)
+                if (!fs::is_regular_file(config / "Levels" / (name + ".json")))
+                    engine::Log::Error("{}: level '{}' has no file Levels/{}.json", file, name, name);
+    }
+    if (auto settings = LoadTyped<shell::GameSettings>("GameSettings")) {
+        for (const std::string* scene : {&settings->RECEPTION_SCENE_NAME, &settings->DENTIST_OFFICE_SCENE})
+            if (std::find(project.buildScenes.begin(), project.buildScenes.end(), *scene) == project.buildScenes.end())
+                engine::Log::Error("{}: scene '{}' is not in the build list of project.json", (config / "GameSettings.json").string(),
+                        *scene);
+    }
+    LoadTyped<autoplay::AutoplaySettings>("Autoplay");
+    LoadTyped<sound::AudioInfo>("AudioInfo");
+
+    engine::Localization locales;  // each bad locale file is an error line
+    locales.Init(dataRoot);
+}
+
 }  // namespace
 
 std::size_t ValidateData(const fs::path& dataRoot) {
     engine::Engine engine;  // a scratch engine: nothing is activated, no hook runs
+    ErrorCounter errorLines;
     std::size_t problems = 0;
     engine::ProjectSettings project;
     if (!project.Load(dataRoot.string())) ++problems;
+    if (project.buildScenes.empty()) engine::Log::Error("project.json: the build list is empty");
     for (const std::string& scene : project.buildScenes)
         if (!fs::exists(dataRoot / "scenes" / (scene + ".json"))) {
             engine::Log::Error("project.json: build scene '{}' has no file in scenes/", scene);
@@ -36,7 +118,7 @@ std::size_t ValidateData(const fs::path& dataRoot) {
         }
     for (const fs::path& f : FilesUnder(dataRoot / "scenes", ".json")) problems += engine::SceneLoader::Validate(f, false);
     for (const fs::path& f : FilesUnder(dataRoot / "templates", ".json")) problems += engine::SceneLoader::Validate(f, true);
-    // Every other JSON file must at least parse; typed assets are checked by their loaders when used.
+    // Every other JSON file must at least parse; the typed ones are read as their records.
     for (const fs::path& f : FilesUnder(dataRoot, ".json")) {
         auto rel = fs::relative(f, dataRoot).string();
         if (rel.rfind("scenes/", 0) == 0 || rel.rfind("templates/", 0) == 0) continue;
@@ -46,7 +128,9 @@ std::size_t ValidateData(const fs::path& dataRoot) {
             ++problems;
         }
     }
-    return problems;
+    ValidateConfigs(dataRoot, project);
+    // Each problem is an error line; the larger count covers checks that only print.
+    return std::max(problems, errorLines.errors());
 }
 
 }  // namespace app

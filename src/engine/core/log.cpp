@@ -11,10 +11,13 @@ bool g_quiet = false;
 bool IsDevelopmentBuild() { return DENTIST_DEVELOPMENT; }
 
 void Write(LogLevel level, std::string_view message) {
-    if (g_sink) {
+    if (g_sink)
         g_sink(level, message);
-        return;
-    }
+    else
+        WriteToStderr(level, message);
+}
+
+void WriteToStderr(LogLevel level, std::string_view message) {
     if (g_quiet && level == LogLevel::Info) return;
     static const char* names[] = {"info", "warning", "error"};
     std::fprintf(stderr, "[%s] %.*s\n", names[static_cast<int>(level)], static_cast<int>(message.size()),

@@ -30,6 +30,8 @@ template <typename... A> void Dev(fmt::format_string<A...> f, A&&... a) {
 }
 
 using Sink = std::function<void(LogLevel, std::string_view)>;
+// The default output: "[level] message" on stderr (information lines hidden when quiet).
+void WriteToStderr(LogLevel level, std::string_view message);
 // Replaces the output (tests capture lines with it); returns the previous sink. Empty = stderr.
 Sink SetSink(Sink sink);
 // Hides information lines on stderr (warnings and errors still show).

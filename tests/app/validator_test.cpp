@@ -1,0 +1,108 @@
+// dentist --validate-data on copies of the shipped data with one fault each: every fault is a
+// counted problem naming its file and field, and the game itself does not crash on it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct GameRun {
+    int status;  // -1: killed by a signal
+    std::string output;
+};
+
+GameRun RunGame(const std::string& args) {
+    std::string cmd = std::string(DENTIST_BINARY) + " " + args + " 2>&1";
+    FILE* pipe = popen(cmd.c_str(), "r");
+    std::string out;
+    char buf[4096];
+    while (std::size_t n = fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
+    int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+// The shipped data without its sounds (linked, not copied: no case touches them).
+fs::path CopyOfTheData(const fs::path& where) {
+    fs::remove_all(where);
+    fs::create_directories(where);
+    for (const auto& entry : fs::directory_iterator(DENTIST_DATA_DIR)) {
+        if (entry.path().filename() == "audio")
+            fs::create_directory_symlink(entry.path(), where / "audio");
+        else
+            fs::copy(entry.path(), where / entry.path().filename(), fs::copy_options::recursive);
+    }
+    return where;
+}
+
+void EditJson(const fs::path& file, const std::function<void(nlohmann::json&)>& edit) {
+    nlohmann::json j;
+    {
+        std::ifstream in(file);
+        j = nlohmann::json::parse(in);
+    }
+    edit(j);
+    std::ofstream(file) << j.dump(2);
+}
+
+struct Fault {
+    const char* name;
+    const char* file;  // below the data folder
+    std::function<void(nlohmann::json&)> edit;
+    const char* expected;  // in the validator's output
+};
+
+TEST(Validator, EachFaultIsACountedProblemAndTheGameSurvivesIt) {
+    const Fault faults[] = {
+        {"no characters", "config/LevelsConfig.json", [](auto& j) { j["characters"] = nlohmann::json::array(); },
+         "LevelsConfig.json: characters: no characters"},
+        {"unknown character asset", "config/LevelsConfig.json", [](auto& j) { j["characters"][0]["value"] = "Nobody"; },
+         "Characters/Nobody, which does not exist"},
+        {"missing level list", "config/LevelsConfig.json", [](auto& j) { j["regularLevels"][0] = "Nope"; },
+         "has no file Levels/Nope.json"},
+        {"no regular levels", "config/LevelsConfig.json", [](auto& j) { j["regularLevels"] = nlohmann::json::array(); },
+         "regularLevels: no levels"},
+        {"wrong field type", "config/LevelsConfig.json", [](auto& j) { j["regularLevelsMaxAmount"] = "two"; },
+         "LevelsConfig"},
+        {"unknown operation", "config/Levels/Level_1.json", [](auto& j) { j["operations"] = {0, 99}; },
+         "99 is no operation kind"},
+        {"empty level", "config/Levels/Level_1.json", [](auto& j) { j["operations"] = nlohmann::json::array(); },
+         "a level needs at least one operation"},
+        {"missing patient template", "config/Characters/Bear.json", [](auto& j) { j["character"] = "Patients/Nobody"; },
+         "Bear.json: character: template 'Patients/Nobody' does not load"},
+        {"unknown office scene", "config/GameSettings.json", [](auto& j) { j["DENTIST_OFFICE_SCENE"] = "Nowhere"; },
+         "scene 'Nowhere' is not in the build list"},
+        {"speed of the wrong type", "config/GameSettings.json", [](auto& j) { j["TOOTH_STONE_MECHANIC_SPEED"] = "fast"; },
+         "GameSettings"},
+        {"autoplay setting of the wrong type", "config/Autoplay.json", [](auto& j) { j["maxFingerSpeed"] = "quick"; },
+         "Autoplay"},
+        {"locale text not a string", "locales/en.json", [](auto& j) { j["texts"]["app/loading"] = 5; }, "en.json"},
+        {"empty build list", "project.json", [](auto& j) { j["buildScenes"] = nlohmann::json::array(); },
+         "the build list is empty"},
+    };
+    const fs::path root = fs::temp_directory_path() / ("dentist_validator_" + std::to_string(getpid()));
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        fs::path data = CopyOfTheData(root / "data");
+        EditJson(data / fault.file, fault.edit);
+        GameRun check = RunGame("--validate-data --data " + data.string());
+        EXPECT_EQ(check.status, 1) << check.output;
+        EXPECT_NE(check.output.find(fault.expected), std::string::npos) << check.output;
+        EXPECT_EQ(check.output.find(" 0 problem(s)"), std::string::npos) << check.output;
+
+        GameRun play = RunGame("--headless --autoplay --seconds 20 --data " + data.string() + " --save-dir " +
+                           (root / "save").string());
+        EXPECT_NE(play.status, -1) << play.output;
+        fs::remove_all(root / "save");
+    }
+    fs::remove_all(root);
+}
+
+}  // namespace
