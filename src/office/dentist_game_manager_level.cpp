@@ -295,7 +295,7 @@ void DentistGameManager::CompleteLevel(RewardObject*) {
         if (!panels) return;
         panels->ShowWinPanel();
         shell::PlayerData* data = shell::PlayerData::Instance();
-        data->playedGamesCount->SetValue(data->playedGamesCount->Value() + 1);
+        shell::PlayerData::CountUp(*data->playedGamesCount);
         data->playedGamesCount->Save();
     });
 }

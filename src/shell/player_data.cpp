@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <initializer_list>
+#include <limits>
+
 #include "engine/core/project.h"
 
 namespace shell {
@@ -41,6 +44,27 @@ void PlayerData::Setup() {
     indexesOfPlacesCharactersReception =
         std::make_unique<PlayerPrefsData<IndexesOfPlaces>>("charactersReceptionPositions", IndexesOfPlaces{});
     appRated = std::make_unique<PlayerPrefsData<bool>>("appRated", false);
+    ClampCounters();
+}
+
+// A stored counter below what it can mean (a negative amount of money, a level before the first)
+// is a warning and starts at the smallest meaningful value.
+void PlayerData::ClampCounters() {
+    struct Counter {
+        PlayerPrefsData<int>* record;
+        int smallest;
+    };
+    for (Counter c : {Counter{level.get(), 1}, Counter{playedGamesCount.get(), 1}, Counter{money.get(), 0},
+                      Counter{moneyAmountReceived.get(), 0}}) {
+        if (c.record->Value() >= c.smallest) continue;
+        engine::Log::Warning("Saved value {} = {} is out of range; using {}", c.record->Key(), c.record->Value(),
+                             c.smallest);
+        c.record->SetValue(c.smallest);
+    }
+}
+
+void PlayerData::CountUp(PlayerPrefsData<int>& counter) {
+    if (counter.Value() < std::numeric_limits<int>::max()) counter.SetValue(counter.Value() + 1);
 }
 
 template <typename F>

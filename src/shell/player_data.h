@@ -34,11 +34,14 @@ public:
 
     void Setup();
     void SaveAll();
+    // Adds one to a saved counter, stopping at the largest int instead of wrapping round.
+    static void CountUp(PlayerPrefsData<int>& counter);
     void ClearAll();
     static void ResetData();
 
 private:
     template <typename F> void ForEachRecord(F f);
+    void ClampCounters();
     static engine::Ref<PlayerData> s_instance;
 };
 

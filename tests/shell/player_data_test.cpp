@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "engine/core/project.h"
 #include "engine/services/preference_store.h"
@@ -72,6 +73,26 @@ TEST_F(SavedData, SavingAnUnchangedValueWritesAndLogsNothing) {
     data->level->Save();
     EXPECT_EQ(lines.size(), 1u);
     EXPECT_EQ(store.GetString("level"), level);
+}
+
+// Stored counters outside their range start at the edge with a warning; counting up stops at the
+// largest int instead of wrapping to a negative count.
+TEST_F(SavedData, CountersStayInTheirRange) {
+    const char* keys[] = {"level", "playedGamesCount", "Money", "moneyAmountReceived"};
+    for (const char* key : keys) store.SetString(key, R"({"m_Version":"2.0","m_Value":-5})");
+    PlayerData* data = PlayerData::Instance();
+    EXPECT_EQ(data->level->Value(), 1);
+    EXPECT_EQ(data->playedGamesCount->Value(), 1);
+    EXPECT_EQ(data->money->Value(), 0);
+    EXPECT_EQ(data->moneyAmountReceived->Value(), 0);
+    int warnings = 0;
+    for (const std::string& line : lines) warnings += line.find("out of range") != std::string::npos;
+    EXPECT_EQ(warnings, 4);
+
+    data->playedGamesCount->SetValue(std::numeric_limits<int>::max() - 1);
+    PlayerData::CountUp(*data->playedGamesCount);
+    PlayerData::CountUp(*data->playedGamesCount);
+    EXPECT_EQ(data->playedGamesCount->Value(), std::numeric_limits<int>::max());
 }
 
 TEST_F(SavedData, ValuesSurviveANewHolderOnlyWhenSaved) {
