@@ -11,7 +11,7 @@ import sys
 import tempfile
 import unittest
 
-TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+TOOLS = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(TOOLS)
 SCRIPTS = sorted(os.path.basename(p) for p in glob.glob(os.path.join(TOOLS, "make_*.py")))
 
