@@ -19,7 +19,7 @@ DUMMY = '''
 from office.common import sprite_component
 
 KIND = "DummyMechanic"
-VALUE = 99
+VALUE = 0  # a ToothStoneMechanic under another name
 TEMPLATE = "Operations/Dummy"
 OPERATIONS = ["#ToothStoneMechanic"]
 
@@ -129,7 +129,7 @@ class Generators(unittest.TestCase):
         self.assertIn("DummyMechanic", scene)
         self.assertIn("DummyView", scene)
         self.assertIn("templates/Operations/DummyPieces.json", self.after)
-        self.assertEqual(self.after[os.path.join("config", "Levels", "DummyMechanic.json")]["operations"], [99])
+        self.assertEqual(self.after[os.path.join("config", "Levels", "DummyMechanic.json")]["operations"], [0])
         driver = self.after["scenes/Scene_DoctorOffice_01_S.json"]["objects"][0]["components"][0]["fields"]
         self.assertEqual(driver["toothOperations"][0][0], scene["DummyMechanic"])
         self.assertEqual(len(driver["toothOperations"]), len(self.before_driver_operations()) + 1)
