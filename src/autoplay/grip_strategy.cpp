@@ -5,6 +5,7 @@ namespace autoplay {
 void GripStrategy::Play(office::ToothOperation& operation, PlayContext& context) {
     finished_ = finish_.Reached(operation);
     if (finished_) {
+        Finishing(context);
         context.hand.Release();
         return;
     }

@@ -26,6 +26,9 @@ protected:
     virtual void Work(office::ToothOperation& operation, PlayContext& context) = 0;
     // What Work does or waits for.
     virtual std::string Working() const = 0;
+    // Each frame the finish is reached, before the finger lifts (a tool that takes over at the
+    // first touch shows its key moment here).
+    virtual void Finishing(PlayContext&) {}
 
 private:
     Finish finish_;

@@ -13,4 +13,11 @@ void HoldTargetsStrategy::Work(office::ToothOperation& operation, PlayContext& c
     }
 }
 
+void HoldTargetsStrategy::Finishing(PlayContext& context) {
+    // A tool that takes over at the first touch leaves no targets before the moment above.
+    if (shownAtWork_ || !grip_.holding()) return;
+    context.Mark(moment_);
+    shownAtWork_ = true;
+}
+
 }  // namespace autoplay

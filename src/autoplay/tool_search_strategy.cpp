@@ -7,28 +7,24 @@
 namespace autoplay {
 
 ToolSearchStrategy::ToolSearchStrategy(std::string moment, Finish finish)
-    : moment_(std::move(moment)), finish_(std::move(finish)) {}
+    : GripStrategy(std::move(finish)), moment_(std::move(moment)) {}
 
-void ToolSearchStrategy::Play(office::ToothOperation& operation, PlayContext& context) {
-    finished_ = finish_.Reached(operation);
-    if (finished_) {
-        // The tool has just locked on in the hand: the moment to show.
-        if (grip_.holding() && !shownAtWork_) {
-            context.Mark(moment_);
-            shownAtWork_ = true;
-        }
-        grip_.Release(context);
-        return;
-    }
+void ToolSearchStrategy::Work(office::ToothOperation& operation, PlayContext& context) {
     const std::vector<engine::Vec3> targets = operation.TargetPositions();
     if (targets.empty() || !grip_.Hold(operation, context)) return;
     grip_.SteerHeld(context, operation.Tool()->transform()->position(), targets.front());
 }
 
-std::string ToolSearchStrategy::Doing() const {
-    if (finished_) return "waiting for " + finish_.waitingFor();
+std::string ToolSearchStrategy::Working() const {
     if (!grip_.holding()) return grip_.Doing();
     return "bringing the tool itself onto its spot";
+}
+
+void ToolSearchStrategy::Finishing(PlayContext& context) {
+    // The tool has just locked on in the hand: the moment to show.
+    if (shownAtWork_ || !grip_.holding()) return;
+    context.Mark(moment_);
+    shownAtWork_ = true;
 }
 
 }  // namespace autoplay

@@ -17,7 +17,7 @@
 
 namespace testing_level_driver {
 
-// An operation of any kind that counts its starts.
+// An operation of any kind that counts its creations and starts.
 class LevelTestOperation : public office::ToothOperation {
     DENTIST_COMPONENT(LevelTestOperation, office::ToothOperation)
 public:
@@ -27,7 +27,12 @@ public:
     office::EToothOperation kind = office::EToothOperation::ToothStoneMechanic;
     std::vector<engine::Ref<LevelTestOperation>> stages;
     int starts = 0;
+    int creations = 0;
     office::EToothOperation OperationType() const override { return kind; }
+    void OnCreate() override {
+        ++creations;
+        ToothOperation::OnCreate();
+    }
     std::vector<office::ToothOperation*> StageOperations() const override {
         std::vector<office::ToothOperation*> list;
         for (const auto& stage : stages) list.push_back(stage.Get());
@@ -145,6 +150,8 @@ TEST_F(LevelDriverTest, KeepsTheLevelsOperationsInOrderAndDestroysTheOthers) {
     EXPECT_TRUE(Root("SecondStone")->activeSelf());  // a kind of the level: neither played nor destroyed
     engine::Ref<engine::GameObject> brush(Root("Brush"));
     engine::Ref<engine::GameObject> stage(Root("StoneStage"));
+    // Gone before its own set-up could show anything (it comes after the driver in the file).
+    EXPECT_EQ(Operation("Brush")->creations, 0);
     Frame();
     EXPECT_FALSE(brush);
     ASSERT_TRUE(stage);  // the stone's stage stays for the stone

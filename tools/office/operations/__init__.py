@@ -1,7 +1,8 @@
 """The table of operation modules: the office scene holds one instance of each, in this order,
 and the level driver's operation list is theirs. To add an operation, add its module next to
 this file and one row here (see tools/office/README.md)."""
-from . import braces, microbes, stickers, tooth_stone, tweezers, x_ray, x_ray_showel
+from . import (bad_smell, braces, microbes, remove_pus, saliva_ejector, stickers, tooth_stone, tweezers, x_ray,
+               x_ray_showel)
 
 TABLE = [
     tooth_stone,
@@ -11,4 +12,7 @@ TABLE = [
     braces,
     stickers,
     microbes,
+    bad_smell,
+    remove_pus,
+    saliva_ejector,
 ]
