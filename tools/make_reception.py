@@ -18,7 +18,7 @@ OFFICE = "Scene_DoctorOffice_01_S"
 QUEUE = [("lion", "cry_1"), ("bear", "cry_2"), ("elephant", "cry_3"), ("crocodile", "cry_1")]
 # Places in the queue container (anchored x, canvas units), front first. The last place is out of
 # sight: the patient waiting there is faded out until it moves up.
-PLACES = [300, -110, -510, -860]
+PLACES = [190, -200, -560, -880]
 PATIENT_SCALE = 52       # canvas units per world unit of the rigs
 PATIENT_SIZE = (440, 600)
 NOT_SEEING = [1500, 0]   # where the treated patient walks off to (right, into the office)
@@ -152,12 +152,12 @@ def reception():
     card = safe.child("CharacterCard", rect((1, 1), (-230, -300), (304, 384)))
     card_image = image(card, "reception/card_" + QUEUE[0][0], raycastTarget=False)
 
-    bar = safe.child("AutoStartBar", rect((1, 0), (-240, 420), (360, 60)))
+    bar = safe.child("AutoStartBar", rect((1, 0), (-220, 430), (320, 56)))
     image(bar, "reception/autostart_bar_back", raycastTarget=False)
     fill = bar.child("Fill", stretch())
     fill_image = image(fill, "reception/autostart_bar_fill", type=1, fillMethod=0, fillOrigin=0,
                        fillAmount=0, raycastTarget=False)
-    accept, accept_button = button(safe, "AcceptButton", "ui/btn_accept", (-240, 220), (260, 260),
+    accept, accept_button = button(safe, "AcceptButton", "ui/btn_accept", (-220, 240), (250, 250),
                                    clicks=[], anchor=(1, 0))
     accept.comp("UIPickAnimation")
     label(accept, "Label", "reception/accept", (0, -170), (500, 80), font=56)
@@ -172,7 +172,7 @@ def reception():
     settings_button = settings.comp("Button", targetGraphic=ref(settings_image), onClick=[
         listener(settings, "ButtonBackgroundAnimation", "ChangeButtonBackgroundView", False),
         listener(driver, "ReceptionManager", "StopAutoRedirect")])
-    settings.comp("ButtonBackgroundAnimation", buttonBackground=ref(back), targetYPosOffset=-190)
+    settings.comp("ButtonBackgroundAnimation", buttonBackground=ref(back), targetYPosOffset=190)
 
     phone, phone_button = button(safe, "Phone", "reception/phone", (330, -130), (170, 170), anchor=(0, 1))
     incoming_call(safe, phone_button, driver)

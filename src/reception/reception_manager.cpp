@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/tween/property_tweens.h"
 #include "engine/tween/target_tweens.h"
 #include "shell/loading_panel.h"
 #include "shell/panel_manager.h"
@@ -150,10 +151,21 @@ void ReceptionManager::BrightenMember(Character* character, bool fadeIn) {
     engine::SkeletonGraphic* graphic = character->graphic.Get();
     if (!graphic) return;
     engine::Ref<ReceptionManager> self(this);
-    engine::DOColor(graphic, engine::Color::White().WithAlpha(graphic->color.a), kBrightenSeconds).OnComplete([self] {
-        if (self) self->_isAnimationComplete = true;
-    });
-    if (fadeIn) engine::DOFade(graphic, 1.0f, kFadeInSeconds);
+    engine::Ref<engine::SkeletonGraphic> target(graphic);
+    // The colour goes to white while the alpha is left to its own fade.
+    engine::To([target] { return target ? engine::Vec3{target->color.r, target->color.g, target->color.b} : engine::Vec3{}; },
+               [target](engine::Vec3 rgb) {
+                   if (target) target->color = {rgb.x, rgb.y, rgb.z, target->color.a};
+               },
+               engine::Vec3{1, 1, 1}, kBrightenSeconds)
+        .OnComplete([self] {
+            if (self) self->_isAnimationComplete = true;
+        });
+    if (fadeIn) FadeIn(character);
+}
+
+void ReceptionManager::FadeIn(Character* character) {
+    if (engine::SkeletonGraphic* graphic = character->graphic.Get()) engine::DOFade(graphic, 1.0f, kFadeInSeconds);
 }
 
 void ReceptionManager::SelectNewCharacter() {
@@ -182,6 +194,8 @@ void ReceptionManager::SelectNewCharacter() {
         } else if (i == 1) {
             members[0]->SetNewLoopAnimation(members[0]->cryAnimationAsset);
             BrightenMember(member, false);
+        } else {
+            FadeIn(member);  // a patient coming up from the hidden back places of a longer queue
         }
     }
     members.erase(members.begin());

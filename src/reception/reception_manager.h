@@ -9,7 +9,9 @@
 //
 // A saved queue that does not match the scene (missing entries, unknown or repeated identifiers)
 // keeps the scene's arrangement for the places it does not match; the next save writes every
-// patient once. The front patient's cry (its cryAudioClip) is heard at the first visit and, after
+// patient once. In a queue of more than three, every patient moving up from the fourth place on
+// fades in as the third does, so that no place stays empty once the treated patient has gone to
+// the back. The front patient's cry (its cryAudioClip) is heard at the first visit and, after
 // an advance, right after the arrival clip; the arrival clip is drawn from every clip but the last,
 // which keeps the original range and leaves the last clip out (a list of one clip always plays it).
 #include <functional>
@@ -76,6 +78,7 @@ private:
     void SetSettingsRaycast(bool value);
     // Tweens a member's colour to white (completion ends the advance); with `fadeIn` its alpha to 1 too.
     void BrightenMember(Character* character, bool fadeIn);
+    void FadeIn(Character* character);
     engine::Routine MoveCharacterToPos(engine::Ref<Character> character, engine::Vec2 targetPos, float startAwaitTime);
     engine::Routine PlayCharacterComingSound();
     engine::Routine FillProgressBar();

@@ -11,7 +11,7 @@ namespace {
 
 using Ids = std::vector<std::string>;
 const Ids kScene = {"lion", "bear", "elephant", "crocodile"};  // the scene's queue, front first
-constexpr float kFrontPlace = 300, kBackPlace = -860;  // anchored x of the first and last places
+constexpr float kFrontPlace = 190, kBackPlace = -880;  // anchored x of the first and last places
 
 TEST_F(ReceptionWorld, TheFirstVisitSavesTheScenesQueueAndTheFrontPatientCries) {
     Start();

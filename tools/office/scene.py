@@ -84,24 +84,26 @@ def level_canvas(ref, driver_call):
                                "components": [
                                    {"type": "Image", "fields": {"sprite": "ui/btn_accept"}},
                                    {"type": "Button", "fields": {
-                                       "targetGraphic": ref("LevelCanvas/HomeBackground/LeaveButton", "Image"),
+                                       "targetGraphic": ref("LevelCanvas/SafeArea/HomeBackground/LeaveButton", "Image"),
                                        "onClick": [driver_call("GoBackToReception")]}}]}]}
     home = {"name": "HomeButton", "transform": rect([0, 1], [120, -120], [170, 170]),
             "components": [{"type": "Image", "fields": {"sprite": "ui/btn_home"}},
                            {"type": "Button", "fields": {
-                               "targetGraphic": ref("LevelCanvas/HomeButton", "Image"), "onClick": [
-                                   {"target": ref("LevelCanvas/HomeButton", "ButtonBackgroundAnimation"),
+                               "targetGraphic": ref("LevelCanvas/SafeArea/HomeButton", "Image"), "onClick": [
+                                   {"target": ref("LevelCanvas/SafeArea/HomeButton", "ButtonBackgroundAnimation"),
                                     "type": "ButtonBackgroundAnimation",
                                     "method": "ChangeButtonBackgroundView", "argument": False}]}},
                            {"type": "ButtonBackgroundAnimation", "fields": {
-                               "buttonBackground": ref("LevelCanvas/HomeBackground"), "targetYPosOffset": 190}}]}
+                               "buttonBackground": ref("LevelCanvas/SafeArea/HomeBackground"), "targetYPosOffset": 190}}]}
     return {"name": "LevelCanvas", "transform": dict(STRETCH),
             "components": [{"type": "Canvas", "fields": {"sortingOrder": 10}},
                            {"type": "UIProgressBarParticle", "fields": {
-                               "particlesRect": ref("LevelCanvas/ProgressBar/Particles"),
-                               "startPoint": ref("LevelCanvas/ProgressBar/Start"),
-                               "endPoint": ref("LevelCanvas/ProgressBar/End")}}],
-            "children": [bar, home_back, home]}
+                               "particlesRect": ref("LevelCanvas/SafeArea/ProgressBar/Particles"),
+                               "startPoint": ref("LevelCanvas/SafeArea/ProgressBar/Start"),
+                               "endPoint": ref("LevelCanvas/SafeArea/ProgressBar/End")}}],
+            # The bar and the home button stay inside the screen's safe area.
+            "children": [{"name": "SafeArea", "transform": dict(STRETCH), "components": [{"type": "SafeZone"}],
+                          "children": [bar, home_back, home]}]}
 
 
 def operation_instance(office, module, template_ids):
@@ -144,8 +146,8 @@ def build(office, operations, extra, generator):
                   "rewardCharacterMechanic": [ref(reward["name"]), reward_comp],
                   "toothOperations": [[ref(module.KIND), ids.ref(path)]
                                       for module, ids, _ in operations for path in operation_paths(module)],
-                  "progressBar": ref("LevelCanvas/ProgressBar/Fill", "Image"), "levelCanvas": ref("LevelCanvas"),
-                  "homeButton": ref("LevelCanvas/HomeButton", "Button"), "rewardEffectTemplate": "Office/RewardEffect",
+                  "progressBar": ref("LevelCanvas/SafeArea/ProgressBar/Fill", "Image"), "levelCanvas": ref("LevelCanvas"),
+                  "homeButton": ref("LevelCanvas/SafeArea/HomeButton", "Button"), "rewardEffectTemplate": "Office/RewardEffect",
                   "victoryEffectObject": ref("VictoryEffect"),
                   "particlesProgressBar": ref("LevelCanvas", "UIProgressBarParticle"),
                   "victorySoundEffect": "audio/sfx/level_complete", "toothCompleteSound": "audio/sfx/tooth_complete",
