@@ -7,6 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/tween/property_tweens.h"
 #include "engine/tween/target_tweens.h"
+#include "engine/tween/tween_manager.h"
 #include "shell/loading_panel.h"
 #include "shell/panel_manager.h"
 #include "shell/player_data.h"
@@ -158,6 +159,7 @@ void ReceptionManager::BrightenMember(Character* character, bool fadeIn) {
                    if (target) target->color = {rgb.x, rgb.y, rgb.z, target->color.a};
                },
                engine::Vec3{1, 1, 1}, kBrightenSeconds)
+        .SetTarget(graphic)
         .OnComplete([self] {
             if (self) self->_isAnimationComplete = true;
         });
@@ -174,6 +176,9 @@ void ReceptionManager::SelectNewCharacter() {
     if (!_isAnimationComplete || n < 2) return;
     engine::Ref<Character> first = members[0];
     _isAnimationComplete = false;
+    // The restore's tweens give way to the advance's.
+    for (const auto& member : members)
+        if (member && member->graphic) engine::KillTweensOf(member->graphic.Get());
     // Every target is read before anyone moves.
     std::vector<engine::Vec2> places;
     for (const auto& member : members) places.push_back(member->objectRect->anchoredPosition());
