@@ -1,5 +1,7 @@
 #include "engine/core/resources.h"
 
+#include <algorithm>
+
 #include <fstream>
 #include <sstream>
 
@@ -39,6 +41,25 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view folder,
     return g_dataRoot / folder / (std::string(path) + std::string(extension));
 }
 
+std::size_t JsonDepth(std::string_view text) {
+    std::size_t depth = 0, deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 std::optional<Json> Resources::ReadJson(const std::filesystem::path& file, std::string& error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -47,7 +68,12 @@ std::optional<Json> Resources::ReadJson(const std::filesystem::path& file, std::
     }
     std::stringstream buffer;
     buffer << in.rdbuf();
-    Json j = Json::parse(buffer.str(), nullptr, false);
+    const std::string text = buffer.str();
+    if (JsonDepth(text) > kMaxJsonDepth) {
+        error = fmt::format("{}: nested deeper than {} levels", file.string(), kMaxJsonDepth);
+        return std::nullopt;
+    }
+    Json j = Json::parse(text, nullptr, false);
     if (j.is_discarded()) {
         error = "malformed JSON in " + file.string();
         return std::nullopt;

@@ -30,6 +30,11 @@ struct AssetTraits {
     static std::shared_ptr<T> Load(const std::filesystem::path& file, std::string& error);
 };
 
+// The deepest nesting of arrays and objects a data file may have.
+inline constexpr std::size_t kMaxJsonDepth = 512;
+// How deeply the arrays and objects of a JSON text nest (a scan of its brackets outside strings).
+std::size_t JsonDepth(std::string_view text);
+
 class Resources {
 public:
     static void SetRoots(std::filesystem::path dataRoot, std::filesystem::path artRoot);
@@ -40,7 +45,8 @@ public:
     static std::optional<std::filesystem::path> Resolve(std::string_view folder, std::string_view path,
                                                         std::string_view extension);
     static bool IsSafePath(std::string_view path);
-    // Reads and parses a JSON file; nothing (with an error text) when missing or malformed.
+    // Reads and parses a JSON file; nothing (with an error text) when missing, malformed or nested
+    // deeper than kMaxJsonDepth (deeper values would exhaust the stack of code that walks them).
     static std::optional<Json> ReadJson(const std::filesystem::path& file, std::string& error);
 
     // Loads (or returns the cached) asset; null with one error line when missing or malformed.

@@ -1,5 +1,7 @@
 #include "engine/core/scene_loader.h"
 
+#include <algorithm>
+
 #include <map>
 #include <set>
 
@@ -64,8 +66,14 @@ const std::set<std::string, std::less<>> kEntryKeys = {"id",         "name",    
 
 }  // namespace
 
+// Object entries nest at most this deep, template instances included; deeper data (or a
+// template that instances itself) is an error, not a stack overflow.
+constexpr int kMaxObjectDepth = 128;
+
 struct BuildPass {
     BuildContext& ctx;
+    int depth = 0;
+    std::vector<std::string> templateChain;  // the templates being instanced, outermost first
 
     bool ReadId(const Json& e, long long& id) {
         id = -1;
@@ -127,9 +135,16 @@ struct BuildPass {
         ctx.location.field.clear();
         for (auto it = e.begin(); it != e.end(); ++it)
             if (!kEntryKeys.count(it.key())) ctx.Error("unknown entry member \"" + it.key() + "\"");
+        if (depth >= kMaxObjectDepth) {
+            ctx.Error(fmt::format("objects nested deeper than {} levels", kMaxObjectDepth));
+            ctx.location.objectPath = savedPath;
+            return nullptr;
+        }
         long long id;
         ReadId(e, id);
+        ++depth;
         GameObject* o = e.contains("template") ? Instance(e, id, parent, scene, scope) : Plain(e, id, name, parent, scene, scope);
+        --depth;
         ctx.location.objectPath = savedPath;
         return o;
     }
@@ -140,6 +155,12 @@ struct BuildPass {
             return nullptr;
         }
         std::string path = e["template"].get<std::string>();
+        if (std::find(templateChain.begin(), templateChain.end(), path) != templateChain.end()) {
+            std::string chain;
+            for (const std::string& outer : templateChain) chain += outer + " -> ";
+            ctx.Error(fmt::format("template {} instances itself ({}{})", path, chain, path));
+            return nullptr;
+        }
         auto t = Resources::Load<Template>(path);
         if (!t) {
             ctx.Error("missing template " + path);
@@ -154,7 +175,9 @@ struct BuildPass {
         ctx.location.objectPath = parent ? parent->Path() : "";
         ctx.scope = &innerScope;
         const std::size_t mark = ctx.DeferredCount();
+        templateChain.push_back(path);
         GameObject* o = Entry(t->object, parent, scene, innerScope);
+        templateChain.pop_back();
         // The template's own references are complete now; resolving them before the overrides
         // keeps an override that resizes a list from leaving fixups pointing at freed elements.
         ctx.RunDeferred(mark);
@@ -311,7 +334,7 @@ std::vector<GameObject*> SceneLoader::BuildWithoutHooks(const Json& entries, con
                                                         Transform* parent, std::size_t* errorCount) {
     BuildContext ctx;
     ctx.location.file = file;
-    BuildPass pass{ctx};
+    BuildPass pass{ctx, 0, {}};
     std::vector<GameObject*> roots;
     GameObject* parentObject = parent ? parent->gameObject() : nullptr;
     if (!parentObject && !scene) scene = Engine::Current()->scenes().GetActiveScene();
