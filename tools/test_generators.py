@@ -22,6 +22,7 @@ KIND = "DummyMechanic"
 VALUE = 0  # a ToothStoneMechanic under another name
 TEMPLATE = "Operations/Dummy"
 OPERATIONS = ["#ToothStoneMechanic"]
+LEVEL = [0]  # the dummy plays a tooth stone: 99 is no operation kind the game knows
 
 
 def template(ids):
