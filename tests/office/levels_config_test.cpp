@@ -89,6 +89,17 @@ TEST_F(LevelsData, BuildsTheCharactersTemplateAndTheLevelsOwnOperations) {
     EXPECT_FALSE(copy.ContainsOperation(Shovel));
 }
 
+TEST_F(LevelsData, AGeneratedAssetNamesItsScriptAndAnUnknownMemberIsRefused) {
+    Write("config/Levels/Generated.json", R"({"generatedBy": "tools/make_office.py", "operations": [3]})");
+    Write("config/Levels/Misspelt.json", R"({"operation": [3]})");
+    auto generated = engine::Resources::Load<LevelOperationsConfig>("Levels/Generated");
+    ASSERT_TRUE(generated);
+    EXPECT_EQ(generated->operations, Ops{Tweezers});
+    EXPECT_TRUE(errors.empty());
+    EXPECT_FALSE(engine::Resources::Load<LevelOperationsConfig>("Levels/Misspelt"));
+    EXPECT_FALSE(errors.empty());
+}
+
 TEST_F(LevelsData, CounterAlternatesTheFirstTwoRegularLevels) {
     struct Case {
         std::optional<int> stored;
