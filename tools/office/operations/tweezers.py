@@ -11,9 +11,10 @@ SPIKES_TEMPLATE = "Operations/TweezersSpikes"
 TRAY_GROUP = "TweezersTray"
 TRAY = TRAY_GROUP + "/Tray"
 TRAY_HIDDEN_X = -13.5  # where the tweezers park the tray (its local x, off the screen)
-TRAY_Y = -3.4
+TRAY_Y = -2.9
 # The tray's parent undoes the mouth interior's scale, so the tray moves in world units.
 TRAY_GROUP_SCALE = 1.282
+TRAY_GROUP_AT = [-1.9, 0]  # in mouth space: the tray comes in at the left of the patient
 # The spikes, in mouth space: (name, art, position, rotation), in the order the tip meets them.
 SPIKES = [
     ("Fishbone_upper", "treatment/spike_fishbone", [-2.1, 0.75], 24),
@@ -45,6 +46,8 @@ def template(ids):
                "children": [
                    {"name": "PickUpAnchor", "transform": {"position": [0, 0.2, 0]}},
                    # A spike hangs one tip unit above the tip: the scale puts it between the jaws.
+                   # The tip is not the graphic's last child, so released tweezers that hold a
+                   # spike go straight home (the way through withTrashPos looks at that child).
                    {"name": "Tip", "transform": {"position": [0, 2.05, 0], "scale": [0.25, 0.25, 1]}}]}
     return {"name": KIND, "tag": "Tool",
             "components": [{"type": "BoxCollider2D", "fields": {"size": [1.6, 3.6], "offset": [0, 0.7]}},
@@ -77,7 +80,7 @@ def mouth_targets(mouth):
                            {"type": "MigateAnimation", "fields": {"migateCoefficient": 1.08}}],
             "children": [{"name": "Container", "transform": {"position": [0, 0, 0]}}]}
     return {"name": TRAY_GROUP, "children": [tray],
-            "transform": {"position": [0, 0, 0], "scale": [TRAY_GROUP_SCALE, TRAY_GROUP_SCALE, 1]}}
+            "transform": {"position": TRAY_GROUP_AT + [0], "scale": [TRAY_GROUP_SCALE, TRAY_GROUP_SCALE, 1]}}
 
 
 def instance(office):
