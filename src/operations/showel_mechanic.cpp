@@ -49,17 +49,15 @@ void ShowelMechanic::Reflect(engine::TypeBuilder<ShowelMechanic>& t) {
         .Field("fillShovelHintSpeed", &ShowelMechanic::fillShovelHintSpeed);
 }
 
+// The container's places are read at creation, not at the start: a press in the frame after the
+// shovel is shown comes before its start, and it already calls the container.
 void ShowelMechanic::OnCreate() {
-    SpotsOperation::OnCreate();
-    ResetSpotsProgress();
-}
-
-void ShowelMechanic::OnStart() {
     if (fillShovelHint) startFillShovelHintPos = fillShovelHint->transform()->localPosition();
     if (cementObj) startHintPos = cementObj->transform()->localPosition().x;
-    SpotsOperation::OnStart();
     if (!cementObjHint && cementObj && cementObj->transform()->childCount() > 0)
         cementObjHint = cementObj->transform()->GetChild(0)->gameObject();
+    SpotsOperation::OnCreate();
+    ResetSpotsProgress();
 }
 
 void ShowelMechanic::TargetHint() {
@@ -122,6 +120,7 @@ engine::Routine ShowelMechanic::GlowRoutine() {
 }
 
 void ShowelMechanic::Tick() {
+
     if (!isToolPicked) return;
     if (!WorkCheck() && toolEffect) toolEffect->SetActive(false);
     FillCheck();

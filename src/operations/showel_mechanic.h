@@ -29,7 +29,6 @@ public:
 
     office::EToothOperation OperationType() const override { return office::EToothOperation::ShowelMechanic; }
     void OnCreate() override;
-    void OnStart() override;
     void OnPress(const engine::PointerEvent& event) override;
     void OnRelease(const engine::PointerEvent& event) override;
     void SetupTargets() override {}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -238,11 +240,12 @@ TEST(ShippedLevels, EveryCharacterAndRegularLevelLoads) {
     }
     EXPECT_EQ(ids, (std::vector<std::string>{"bear", "lion", "elephant", "crocodile"}));
     ASSERT_GE(config->regularLevels.size(), 2u);
+    std::set<EToothOperation> played;  // the regular levels share out the kinds, each played once
     for (const auto& name : config->regularLevels) {
         auto level = engine::Resources::Load<LevelOperationsConfig>("Levels/" + name);
         ASSERT_TRUE(level) << name;
         ASSERT_FALSE(level->Operations().empty()) << name;
-        EXPECT_EQ(level->Operations().front(), Stone) << name;  // every level begins with the tartar
+        for (EToothOperation kind : level->Operations()) EXPECT_TRUE(played.insert(kind).second) << name << ": " << office::ToString(kind);
     }
     engine::Log::SetSink(std::move(saved));
 }

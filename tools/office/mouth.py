@@ -77,8 +77,9 @@ def tooth_entry(mouth, slot):
     ref = mouth.ids.ref
     crown = crown_offset(row)
     kids = [{"name": "View", "transform": {"position": [0, 0, 0]},
-             "components": [sprite_component("office/tooth_" + row, LAYER, ORDER["tooth"])]}]
+             "components": [sprite_component("office/tooth_%s_stained" % row, LAYER, ORDER["tooth"])]}]
     fields = {"toothView": ref(path + "/View"), "toothHintView": ref(path + "/Hint"),
+              "yellowToothSprite": "office/tooth_%s_stained" % row, "whiteToothSprite": "office/tooth_" + row,
               "outlineStartViewObject": ref(path + "/Outline"), "outlineFillSpriteObject": ref(path + "/Arc")}
     hint_fields = {}
     fang_name = FANG_SLOTS[row].get(index)

@@ -1,0 +1,47 @@
+"""Whitening: the mouth guard is carried into the mouth; it settles over the teeth, glows three
+times, and the teeth come out white."""
+from office.common import sprite_component
+from office.tool import tool_template
+
+KIND = "WhitenerMechanic"
+VALUE = 10
+TEMPLATE = "Operations/Whitener"
+GROUP = "WhitenerGuard"
+PLACE = GROUP + "/Place"
+GUARD_SCALE = [1.8, 1.3, 1]
+GUARD_BODY = 0.98  # the guard's body centre above its grip (the picture's pivot), in its own units
+
+
+def template(ids):
+    """The guard with its carry tab; its grip (the graphic's own position) must reach the place."""
+    return tool_template(ids, KIND, KIND, "tools/whitener", "tools/icon_whitener", (0, 1.18), {
+        "deviations": [1.0, 0.8]}, "audio/sfx/whitener", collider=((3.4, 2.4), (0, 0.8)))
+
+
+def mouth_targets(mouth):
+    """The guard's place between the rows, with the guard as it sits over the teeth (shown when it
+    snaps in) and its glow."""
+    body = [0, -GUARD_BODY * GUARD_SCALE[1], 0]
+    return {"name": GROUP, "transform": {"position": [0, 0, 0]}, "children": [
+        {"name": "Place", "transform": {"position": [0, 0, 0]},
+         "components": [{"type": "WhitenerMechanicTarget", "fields": {
+             "currentObjectTransform": mouth.ids.ref(PLACE),
+             "effectSpriteRenderer": mouth.ids.ref(PLACE + "/Glow", "SpriteRenderer")}}],
+         "children": [
+             {"name": "Guard", "active": False, "transform": {"position": body, "scale": GUARD_SCALE},
+              "components": [sprite_component("tools/whitener", mouth.LAYER, mouth.ORDER["hint"])]},
+             {"name": "Glow", "transform": {"position": body, "scale": GUARD_SCALE},
+              "components": [sprite_component("tools/whitener_glow", mouth.LAYER, mouth.ORDER["outline"],
+                                              color=[1, 1, 1, 0])]}]}]}
+
+
+def instance(office):
+    """The guard on the tray; when it snaps in, the tool's own picture gives way to the guard in the
+    mouth, which goes when the operation ends and the level moves on."""
+    guard = office.mouth_ref(PLACE + "/Guard")
+    return {"transform": {"position": office.TOOL_REST},
+            "overrides": {"#" + KIND: {
+                "_whitenerMechanicTarget": office.mouth_ref(PLACE, "WhitenerMechanicTarget"),
+                "onMoveToEndPos": [office.set_active(guard, True),
+                                   office.set_active(office.operation_ref(KIND, "Graphic"), False)],
+                "onEndMechanic": [office.set_active(guard, False), office.driver_call("OnCompleteMechanic")]}}}
