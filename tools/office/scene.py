@@ -107,10 +107,8 @@ def level_canvas(ref, driver_call):
 
 
 def operation_instance(office, module, template_ids):
-    """The module's instance entry, its override keys (paths in its template) turned into ids. It
-    starts inactive: an operation is created when the level driver first shows it, so the
-    operations of other levels never set up (and show) their targets."""
-    entry = {"name": module.KIND, "template": module.TEMPLATE, "active": False}
+    """The module's instance entry, its override keys (paths in its template) turned into ids."""
+    entry = {"name": module.KIND, "template": module.TEMPLATE}
     entry.update(module.instance(office))
     if "overrides" in entry:
         entry["overrides"] = {str(template_ids.ref(path)): fields for path, fields in entry["overrides"].items()}

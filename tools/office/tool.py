@@ -78,10 +78,18 @@ def show_in_mouth(office, group, active):
 
 def spots_instance(office, kind, target_type, paths, on_start=(), **fields):
     """The instance of a spot operation on the tray: its targets (the spots at `paths` in the mouth,
-    of `target_type`), `on_start` listeners on its start, `fields`, and its end moving the level on."""
+    of `target_type`), `on_start` listeners on its start, `fields`, and its end moving the level on.
+    It starts inactive (see on_tray)."""
     overrides = {"targets": [office.mouth_ref(p, target_type) for p in paths]}
     if on_start:
         overrides["onStartMechanic"] = list(on_start)
     overrides.update(fields)
     overrides["onEndMechanic"] = [office.driver_call("OnCompleteMechanic")]
-    return {"transform": {"position": office.TOOL_REST}, "overrides": {"#" + kind: overrides}}
+    return on_tray(office, {"#" + kind: overrides})
+
+
+def on_tray(office, overrides):
+    """An operation's instance on the tray with its overrides. It starts inactive, so that it is
+    created (and sets up and shows its targets) only when the level driver first shows it: the
+    operations of other levels never show theirs."""
+    return {"active": False, "transform": {"position": office.TOOL_REST}, "overrides": overrides}

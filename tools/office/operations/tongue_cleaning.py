@@ -1,6 +1,6 @@
 """Tongue cleaning: the scraper is rubbed over the coated tongue until the coating is gone."""
 from office.common import sprite_component
-from office.tool import particles, show_in_mouth, tool_template
+from office.tool import on_tray, particles, show_in_mouth, tool_template
 
 KIND = "TongueCleaningMechanic"
 VALUE = 5
@@ -33,8 +33,7 @@ def mouth_targets(mouth):
 
 def instance(office):
     """The scraper on the tray, aimed at the coating, which its start shows; its end moves the level on."""
-    return {"transform": {"position": office.TOOL_REST},
-            "overrides": {"#" + KIND: {
-                "tongueCleaningTarget": office.mouth_ref(GROUP + "/Coating", "TongueCleaningTarget"),
-                "onStartMechanic": [show_in_mouth(office, GROUP, True)],
-                "onEndMechanic": [office.driver_call("OnCompleteMechanic")]}}}
+    return on_tray(office, {"#" + KIND: {
+            "tongueCleaningTarget": office.mouth_ref(GROUP + "/Coating", "TongueCleaningTarget"),
+            "onStartMechanic": [show_in_mouth(office, GROUP, True)],
+            "onEndMechanic": [office.driver_call("OnCompleteMechanic")]}})

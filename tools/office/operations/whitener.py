@@ -1,7 +1,7 @@
 """Whitening: the mouth guard is carried into the mouth; it settles over the teeth, glows three
 times, and the teeth come out white."""
 from office.common import sprite_component
-from office.tool import tool_template
+from office.tool import on_tray, tool_template
 
 KIND = "WhitenerMechanic"
 VALUE = 10
@@ -39,9 +39,8 @@ def instance(office):
     """The guard on the tray; when it snaps in, the tool's own picture gives way to the guard in the
     mouth, which goes when the operation ends and the level moves on."""
     guard = office.mouth_ref(PLACE + "/Guard")
-    return {"transform": {"position": office.TOOL_REST},
-            "overrides": {"#" + KIND: {
-                "_whitenerMechanicTarget": office.mouth_ref(PLACE, "WhitenerMechanicTarget"),
-                "onMoveToEndPos": [office.set_active(guard, True),
-                                   office.set_active(office.operation_ref(KIND, "Graphic"), False)],
-                "onEndMechanic": [office.set_active(guard, False), office.driver_call("OnCompleteMechanic")]}}}
+    return on_tray(office, {"#" + KIND: {
+            "_whitenerMechanicTarget": office.mouth_ref(PLACE, "WhitenerMechanicTarget"),
+            "onMoveToEndPos": [office.set_active(guard, True),
+                               office.set_active(office.operation_ref(KIND, "Graphic"), False)],
+            "onEndMechanic": [office.set_active(guard, False), office.driver_call("OnCompleteMechanic")]}})
