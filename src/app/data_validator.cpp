@@ -90,6 +90,8 @@ void ValidateConfigs(const fs::path& dataRoot, const engine::ProjectSettings& pr
                     engine::Log::Error("{}: level '{}' has no file Levels/{}.json", file, name, name);
     }
     if (auto settings = LoadTyped<shell::GameSettings>("GameSettings")) {
+        shell::GameSettings checked = *settings;
+        checked.ReplaceValuesOutOfRange();
         for (const std::string* scene : {&settings->RECEPTION_SCENE_NAME, &settings->DENTIST_OFFICE_SCENE})
             if (std::find(project.buildScenes.begin(), project.buildScenes.end(), *scene) == project.buildScenes.end())
                 engine::Log::Error("{}: scene '{}' is not in the build list of project.json", (config / "GameSettings.json").string(),

@@ -124,7 +124,12 @@ void DentistGameManager::BuildOperationList(const LevelInfo& levelInfo) {
         auto found = std::find_if(toothOperations.begin(), toothOperations.end(), [kind](const auto& operation) {
             return operation && operation->OperationType() == kind;
         });
-        if (found == toothOperations.end()) continue;
+        if (found == toothOperations.end()) {
+            // A kind the office lacks is left out; a number that is no kind at all is bad data.
+            if (ToString(kind) == std::to_string(static_cast<int>(kind)))
+                engine::Log::Error("Level: {} is no operation kind; the level goes on without it", ToString(kind));
+            continue;
+        }
         ToothOperation* operation = found->Get();
         levelOperations.push_back(operation);
         operation->Disable();

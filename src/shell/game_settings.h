@@ -1,7 +1,8 @@
 #pragma once
 // GameSettings: the playable scene names and the tuning constants the operations share.
 // Read once, at first use, from config/GameSettings.json; a value the file lacks keeps the
-// default below. Nothing changes them afterwards.
+// default below, and so does a speed or duration that is not positive. Nothing changes them
+// afterwards.
 #include <string>
 
 #include "engine/core/reflection.h"
@@ -24,6 +25,11 @@ struct GameSettings {
     float XRAY_SHOWEL_MECHANIC_DURATION = 3.0f;
     float XRAY_SCALE_TIME = 1.0f;
     float TOOLS_RETURN_TIME = 0.5f;
+
+    // Every speed and duration must be a positive number: a zero speed would leave an operation
+    // waiting forever. Each value out of range is an error line naming it and goes back to its
+    // default; returns how many there were.
+    int ReplaceValuesOutOfRange();
 
     static const GameSettings& Get();
     static void Reflect(engine::TypeBuilder<GameSettings>& t);

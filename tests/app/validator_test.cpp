@@ -81,6 +81,8 @@ TEST(Validator, EachFaultIsACountedProblemAndTheGameSurvivesIt) {
          "scene 'Nowhere' is not in the build list"},
         {"speed of the wrong type", "config/GameSettings.json", [](auto& j) { j["TOOTH_STONE_MECHANIC_SPEED"] = "fast"; },
          "GameSettings"},
+        {"tool speed of zero", "config/GameSettings.json", [](auto& j) { j["TOOTH_STONE_MECHANIC_SPEED"] = 0; },
+         "TOOTH_STONE_MECHANIC_SPEED = 0 must be a positive number"},
         {"autoplay setting of the wrong type", "config/Autoplay.json", [](auto& j) { j["maxFingerSpeed"] = "quick"; },
          "Autoplay"},
         {"locale text not a string", "locales/en.json", [](auto& j) { j["texts"]["app/loading"] = 5; }, "en.json"},
