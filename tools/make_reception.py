@@ -111,7 +111,7 @@ def incoming_call(safe, phone_caller, driver):
                            startAcceptCallTubeSprite="reception/call_receiver",
                            afterAcceptCallTubeSprite="reception/call_receiver_down", declineButton=ref(decline_button),
                            closePopupAnimations=[ref(close)], callAudioClip="audio/sfx/phone_ring",
-                           characterClip="audio/voice/en/call")
+                           characterClip="audio/voice/en/call", characterClipTerm="voice/call")
     # While the phone is played with, the auto-start bar waits; closing the call popup restarts it.
     phone_caller["fields"]["onClick"][0:0] = [listener(popup, "UIIncomingCallPopup", "ShowPopup"),
                                              listener(driver, "ReceptionManager", "StopAutoRedirect")]

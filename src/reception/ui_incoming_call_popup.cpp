@@ -4,6 +4,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/ui/rect_transform.h"
+#include "sound/localized_clip.h"
 #include "sound/sound_control.h"
 
 namespace reception {
@@ -28,6 +29,7 @@ void UIIncomingCallPopup::Reflect(engine::TypeBuilder<UIIncomingCallPopup>& t) {
         .Field("closePopupAnimations", &C::closePopupAnimations)
         .Field("callAudioClip", &C::callAudioClip)
         .Field("characterClip", &C::characterClip)
+        .Field("characterClipTerm", &C::characterClipTerm)
         .Method("ShowPopup", &C::ShowPopup)
         .Method("AcceptCall", &C::AcceptCall)
         .Method("ClosePopup", &C::ClosePopup)
@@ -120,12 +122,14 @@ void UIIncomingCallPopup::AcceptCall() {
     if (acceptCallImage) acceptCallImage->sprite = afterAcceptCallTubeSprite;
     if (declineButton) declineButton->gameObject()->SetActive(false);
     isAcceptButtonClicked = true;
+    std::shared_ptr<engine::AudioClip> voice = characterClipTerm.empty() ? nullptr : sound::LocalizedClip(characterClipTerm);
+    if (!voice) voice = characterClip;
     if (control) {
         control->StopEffect();
-        control->PlayCustomEffectClip(characterClip, 1.0f, false);
+        control->PlayCustomEffectClip(voice, 1.0f, false);
     }
     StopVibrate();
-    engine::StartContinuation(HideAfter(this, characterClip ? characterClip->Length() : 0));
+    engine::StartContinuation(HideAfter(this, voice ? voice->Length() : 0));
 }
 
 void UIIncomingCallPopup::ClosePopup() {

@@ -2,10 +2,12 @@
 // UIIncomingCallPopup: a ringing call from a patient. While it rings the popup shakes (its
 // vibrate animations restarted every durationDelay seconds) and closes by itself after
 // timeForAutoClosePopup seconds. Taking the call stops the shake, turns the accept button into a
-// hang-up button in the middle and plays the caller's voice; the popup hides when the voice ends,
+// hang-up button in the middle and plays the caller's voice (in the current language when
+// characterClipTerm names a localised clip); the popup hides when the voice ends,
 // or at once (with its closing animation) when the button is pressed again. The ring tone
 // (callAudioClip) is not played: the ring loop only watches for the call being taken.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_asset.h"
@@ -37,6 +39,9 @@ public:
     std::vector<engine::Ref<engine::TweenAnimation>> closePopupAnimations;
     std::shared_ptr<engine::AudioClip> callAudioClip;
     std::shared_ptr<engine::AudioClip> characterClip;
+    // When set, the caller speaks this localised term's clip in the current language instead
+    // (characterClip where that language has none).
+    std::string characterClipTerm;
     engine::Vec3 startScale{1, 1, 1};
     engine::Vec2 starAcceptButtonPos;
     bool isAcceptButtonClicked = false;

@@ -1,8 +1,6 @@
 #include "sound/localized_audio_button.h"
 
-#include "engine/audio/audio_asset.h"
-#include "engine/core/resources.h"
-#include "engine/services/localization.h"
+#include "sound/localized_clip.h"
 #include "sound/sound_control.h"
 
 namespace sound {
@@ -27,11 +25,8 @@ void LocalizedAudioButton::OnDispose() {
 }
 
 void LocalizedAudioButton::PlayLocalizedClip() {
-    engine::Localization* localization = engine::Localization::Current();
-    if (!localization || !localizationComponent) return;
-    std::string path = localization->GetAudioPath(localizationComponent->term);
-    if (path.size() > 4 && path.ends_with(".wav")) path.resize(path.size() - 4);
-    auto clip = path.empty() ? nullptr : engine::Resources::Load<engine::AudioClip>(path);
+    if (!localizationComponent) return;
+    auto clip = LocalizedClip(localizationComponent->term);
     if (SoundControl* control = SoundControl::Instance.Get()) control->PlayCustomEffectClip(clip, audioVolume, false);
 }
 

@@ -1,7 +1,9 @@
 // The reception's incoming call from the shipped scene: it shakes while it rings, closes by itself
 // after 5 s when ignored, and when taken plays the caller's voice once and hides when it ends.
 #include "engine/audio/audio_format.h"
+#include "engine/core/resources.h"
 #include "engine/core/transform.h"
+#include "engine/services/localization.h"
 #include "reception/ui_call_popup.h"
 #include "reception/ui_incoming_call_popup.h"
 #include "reception_world.h"
@@ -18,6 +20,7 @@ struct CallTest : ReceptionWorld {
         Reception()->StopAutoRedirect();  // the reception stays while the phone is played with
         call = engine::GameObject::FindObjectOfType<reception::UIIncomingCallPopup>(true);
         call->OnAcceptButtonClicked.Subscribe([this] { ++hidden; });
+        call->characterClipTerm.clear();  // no localisation here: the clip below is the voice
         call->characterClip = engine::AudioClip::FromSamples("voice", 1, engine::kMixRate,
                                                              std::vector<float>(engine::kMixRate, 0.1f));  // 1 s
     }
@@ -65,6 +68,17 @@ TEST_F(CallTest, ATakenCallPlaysTheVoiceOnceAndHidesWhenItEnds) {
     EXPECT_EQ(AcceptAt().x, start.x);
     EXPECT_EQ(call->acceptCallButtonImage->sprite, call->startAcceptCallViewSprite);
     EXPECT_FALSE(call->isAcceptButtonClicked);
+}
+
+TEST_F(CallTest, TheCallerSpeaksTheCurrentLanguage) {
+    engine::Localization localization;
+    localization.Init(DENTIST_DATA_DIR, "es");
+    engine::Localization::SetCurrent(&localization);
+    call->characterClipTerm = "voice/call";
+    call->ShowPopup();
+    call->acceptCallButton->Press();
+    EXPECT_EQ(engine::Resources::PathOf(sound->playingAudioClip.get()), "audio/voice/es/call");
+    engine::Localization::SetCurrent(nullptr);
 }
 
 TEST_F(CallTest, DecliningShowsTheCallPopupWhichPausesTheMusicAndClosesAnimated) {
