@@ -18,25 +18,30 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
-# loudness FILE: prints "PEAK-dB RMS-dB", the RMS being that of the loudest 50 ms window (a
-# window sliding by 10 ms; a sound shorter than a window counts as padded with silence), so a
-# short sound measures as loud as it sounds.
+# loudness FILE: prints "PEAK-dB LOUDNESS-dB". The loudness is the mean power of the 50 ms blocks
+# (hopping by 10 ms) that come within 20 dB of the loudest block, so a clip's quiet tail or its
+# pauses do not count and a short blip does not measure as loud as a long sound: clips of one
+# loudness sound about as loud as each other. A sound shorter than a block counts as padded with
+# silence.
 loudness() {
   sox "$1" -t dat - | awk -v w=$((RATE / 20)) -v hop=$((RATE / 100)) '
     /^;/ { next }
     {
       x = $2; a = x < 0 ? -x : x; if (a > pk) pk = a
       i = n % w; sum += x * x - (i in sq ? sq[i] : 0); sq[i] = x * x; n++
-      if (n >= w && n % hop == 0 && sum > top) top = sum
+      if (n >= w && n % hop == 0) block[nb++] = sum
     }
     END {
-      if (sum > top) top = sum
-      printf "%.2f %.2f\n", 20 * log(pk > 0 ? pk : 1e-9) / log(10), 10 * log(top > 0 ? top / w : 1e-18) / log(10)
+      if (nb == 0) block[nb++] = sum
+      for (b = 0; b < nb; b++) if (block[b] > top) top = block[b]
+      for (b = 0; b < nb; b++) if (block[b] >= top / 100) { gated += block[b]; kept++ }
+      power = kept ? gated / kept / w : 0
+      printf "%.2f %.2f\n", 20 * log(pk > 0 ? pk : 1e-9) / log(10), 10 * log(power > 0 ? power : 1e-18) / log(10)
     }'
 }
 
 # normalise SRC DST RMS_DB PEAK_DB [EFFECT...]: writes DST as 16-bit mono at RATE, raised or
-# lowered so that its windowed RMS reaches RMS_DB unless that would push its peak over PEAK_DB
+# lowered so that its loudness (above) reaches RMS_DB unless that would push its peak over PEAK_DB
 # (then the peak decides, and the sound ends up a little quieter, never louder). Any sox effects
 # given after the levels run after the gain.
 normalise() {

@@ -11,11 +11,12 @@ ensure_packages sox
 
 SFX=$ROOT/data/audio/sfx
 MUSIC=$ROOT/data/audio/music
-# Every effect is brought to the same loudness; the music sits about 10 dB under it.
-FX_RMS_DB=-16
+# Every effect is brought to the same loudness. The music sits 14 dB under it, so that a tool
+# playing at the 0.35 effect coefficient of the working tools (-9 dB) still sits 5 dB above it.
+FX_RMS_DB=-17
 FX_PEAK_DB=-1
-MUSIC_RMS_DB=-23
-MUSIC_PEAK_DB=-8
+MUSIC_RMS_DB=-31
+MUSIC_PEAK_DB=-12
 
 TMP=$(mktemp -d)
 trap 'rm -rf "$TMP"' EXIT
@@ -609,9 +610,11 @@ note() {
     silence "$out" "$samples"
   else
     local parts=() m p sound tail
-    # Staccato timbres sound for part of the note and leave the rest silent.
+    # Staccato timbres sound for part of the note and leave the rest silent; pads hold on to the
+    # next chord, so the music never drops out between them.
     case $timbre in
-      bass) sound=$((samples * 3 / 4)) ;;
+      pad) sound=$samples ;;
+      bass) sound=$((samples * 9 / 10)) ;;
       kick | shaker) sound=$((RATE / 10 < samples ? RATE / 10 : samples)) ;;
       *) sound=$((samples * 9 / 10)) ;;
     esac
@@ -624,7 +627,7 @@ note() {
       case $timbre in
         pluck) gen "$p" "${sound}s" pluck "$pitch" -- fade q 0.004 -0 0.06 ;;
         marimba) gen "$p" "${sound}s" sine "$pitch" -- fade h 0.004 -0 "${sound}s" ;;
-        pad) gen "$p" "${sound}s" triangle "$pitch" -- lowpass 1800 fade h 0.12 -0 0.3 ;;
+        pad) gen "$p" "${sound}s" triangle "$pitch" -- lowpass 1800 fade h 0.06 -0 0.06 ;;
         bass) gen "$p" "${sound}s" triangle "$pitch" -- fade q 0.01 -0 0.06 ;;
         kick) gen "$p" "${sound}s" sine 150/45 -- fade q 0.003 -0 0.08 ;;
         shaker) gen "$p" "${sound}s" whitenoise -- highpass 6000 fade q 0.002 -0 0.09 ;;
@@ -729,14 +732,14 @@ make_office_music() {
       81:1 84:1 88:1.5 86:0.5 \
       84:1 81:1 77:2 \
       79:0.5 81:0.5 82:1 86:1 84:1 \
-      82:1 81:0.5 79:0.5 76:1 r:1
+      82:1 81:0.5 79:0.5 76:2
     track "$pads" "$beat" pad \
       57+60+65:4 57+62+65:4 58+62+65:4 55+60+64:4 57+60+64:4 57+62+65:4 55+58+62:4 55+60+64:4
     track "$bass" "$beat" bass \
       41:2 48:2 50:2 45:2 46:2 41:2 48:2 43:2 45:2 52:2 50:2 45:2 43:2 50:2 48:2 43:2
     track "$shaker" "$beat" shaker $(repeat 32 r:0.5 1:0.5)
   }
-  loop_music office "$beat" "$melody*0.45" "$pads*0.2" "$bass*0.3" "$shaker*0.05"
+  loop_music office "$beat" "$melody*0.45" "$pads*0.45" "$bass*0.3" "$shaker*0.05"
 }
 
 # ---------------------------------------------------------------------------------------------

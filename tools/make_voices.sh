@@ -10,7 +10,7 @@ source "$ROOT/tools/audio_common.sh"
 ensure_packages sox espeak-ng jq
 
 # Same level as the sound effects, so a voice is neither drowned nor shouting.
-VOICE_RMS_DB=-16
+VOICE_RMS_DB=-17
 VOICE_PEAK_DB=-1
 # A bright, slightly slow voice: higher pitch, clear pace for children.
 PITCH=72

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_loader.h"
+#include "engine/core/time.h"
 #include "sound/another_audio_source_destroyer.h"
 #include "shell/player_data.h"
 
@@ -29,6 +30,8 @@ engine::Ref<SoundControl> SoundControl::Instance;
 void SoundControl::Reflect(engine::TypeBuilder<SoundControl>& t) {
     t.Field("ambientSource", &SoundControl::ambientSource)
         .Field("effectsSource", &SoundControl::effectsSource)
+        .Field("fadingSource", &SoundControl::fadingSource)
+        .Field("musicFadeSeconds", &SoundControl::musicFadeSeconds)
         .Field("audioListener", &SoundControl::audioListener)
         .Field("anotherAudioSourceTemplate", &SoundControl::anotherAudioSourceTemplate)
         .Field("playingAudioClip", &SoundControl::playingAudioClip)
@@ -67,6 +70,30 @@ void SoundControl::Tick() {
     const shell::Settings& settings = Saved();
     if (ambientSource) ambientSource->SetVolume(settings.ambientVolumeCoefficient);
     if (effectsSource) effectsSource->SetVolume(settings.effectVolumeCoefficient);
+    TickFade(settings.ambientVolumeCoefficient);
+}
+
+void SoundControl::TickFade(float ambientCoefficient) {
+    if (!fadingSource || !fadingSource->isPlaying()) return;
+    fadeLeft_ -= engine::Time::Get().deltaTime;
+    if (fadeLeft_ <= 1e-6) {  // what is left of a float duration after whole frames
+        fadingSource->Stop();
+        return;
+    }
+    fadingSource->SetMute(ambientSource && ambientSource->mute());
+    fadingSource->SetVolume(ambientCoefficient * static_cast<float>(fadeLeft_ / musicFadeSeconds));
+}
+
+void SoundControl::FadeOutAmbient() {
+    if (!fadingSource || musicFadeSeconds <= 0 || !ambientSource->clip) return;
+    fadingSource->Stop();
+    fadingSource->clip = ambientSource->clip;
+    fadingSource->SetLoop(ambientSource->loop());
+    fadingSource->SetTime(ambientSource->time());
+    fadingSource->SetMute(ambientSource->mute());
+    fadingSource->SetVolume(ambientSource->volume());
+    fadingSource->Play();
+    fadeLeft_ = musicFadeSeconds;
 }
 
 // ---- music --------------------------------------------------------------------------------------
@@ -86,7 +113,10 @@ void SoundControl::PlayAmbient(AudioDefault audioId, bool loop, float delayBefor
 }
 
 void SoundControl::PlayAmbient(const AudioData& audioClip, bool loop, float delayBeforeStart, bool, float) {
-    if (ambientSource->isPlaying()) ambientSource->Stop();
+    if (ambientSource->isPlaying()) {
+        FadeOutAmbient();
+        ambientSource->Stop();
+    }
     ambientSource->clip = audioClip.clip;
     ambientSource->SetVolume(audioClip.volume * Saved().ambientVolumeCoefficient);
     ambientSource->PlayDelayed(delayBeforeStart);
@@ -109,6 +139,7 @@ void SoundControl::PlayCustomAmbientClip(std::shared_ptr<engine::AudioClip> clip
 
 void SoundControl::PauseAmbient() {
     if (ambientSource) ambientSource->Pause();
+    if (fadingSource) fadingSource->Stop();
 }
 
 // ---- effects ------------------------------------------------------------------------------------

@@ -2,7 +2,9 @@
 // SoundControl: the game's sound service. Music plays on the ambient source, effects on the
 // effects source (on an object of its own, switched off by StopEffect); when the effects source is
 // busy, further custom clips play on extra voices made from anotherAudioSourceTemplate, each
-// removing itself when its clip ends. The saved "Settings" record decides mute (isSoundEnable) and
+// removing itself when its clip ends. Music replaced while it plays is not cut: it carries on on
+// the fading source from where it was and fades out over musicFadeSeconds while the new music
+// starts. The saved "Settings" record decides mute (isSoundEnable) and
 // both volumes, which Tick applies every frame. Callers reach it through Instance and skip the
 // sound when there is none.
 #include <memory>
@@ -24,6 +26,8 @@ public:
 
     engine::Ref<engine::AudioSource> ambientSource;
     engine::Ref<engine::AudioSource> effectsSource;
+    engine::Ref<engine::AudioSource> fadingSource;
+    float musicFadeSeconds = 0.4f;
     engine::Ref<engine::AudioListener> audioListener;
     std::shared_ptr<engine::Template> anotherAudioSourceTemplate;
     std::shared_ptr<engine::AudioClip> playingAudioClip;
@@ -37,7 +41,8 @@ public:
     void OnStart() override;
     void Tick() override;
 
-    // fromFade and durationForFade are accepted for the callers' sake; no fade is performed.
+    // fromFade and durationForFade are accepted for the callers' sake; the music that was playing
+    // always fades out over musicFadeSeconds.
     void PlayAmbient(AudioDefault audioId, bool loop, float delayBeforeStart, bool fromFade, float durationForFade,
                      bool withReplace);
     void PlayAmbient(const AudioData& audioClip, bool loop, float delayBeforeStart, bool fromFade,
@@ -72,9 +77,14 @@ public:
     static void SyncStatusAudioSourcesWithSettings();
 
 private:
+    // Moves the playing music to the fading source, which Tick fades out.
+    void FadeOutAmbient();
+    void TickFade(float ambientCoefficient);
     void PlayEffectEntry(const AudioData* entry, const std::string& name);
     // Sets the mute flag of every source on an active object of the loaded scenes, except `skip`.
     static void SetSceneSourcesMute(bool mute, const engine::AudioSource* skip);
+
+    double fadeLeft_ = 0;
 };
 
 }  // namespace sound

@@ -49,6 +49,7 @@ TEST_F(SoundControlMusic, EachSceneStartsItsOwnMusicLoopedAtTheEntryVolumeUntilT
         EXPECT_FLOAT_EQ(ambient->volume(), 0.5f * 0.8f);
         Frame();
         EXPECT_FLOAT_EQ(ambient->volume(), 0.8f);
+        Frame(30);  // the music before has faded out
         EXPECT_NEAR(out.peak, 0.1f * 0.8f, 1e-6);
     }
     EXPECT_EQ(info->GetAudioData(AudioDefault::Office)->volume, 0.5f);  // the entry is never changed
@@ -75,6 +76,38 @@ TEST_F(SoundControlMusic, WithReplaceRestartsAndWithoutItOnlyUnpauses) {
     EXPECT_EQ(ambient->time(), 0.0);
     control->PlayAmbient(AudioDefault::Reception, true, 0, false, 1, false);  // another clip: replaced
     EXPECT_EQ(ambient->clip, receptionMusic);
+}
+
+TEST_F(SoundControlMusic, ReplacedMusicFadesOutFromWhereItWasWhileTheNewOneStarts) {
+    Seed(true, 1, 0.8f);
+    MakeControl();
+    engine::AudioSource* fading = control->fadingSource.Get();
+    ASSERT_NE(fading, nullptr);
+    control->PlayAmbient(AudioDefault::Reception, true, 0, false, 1, true);
+    Frame(30);
+    control->PlayAmbient(AudioDefault::Office, true, 0, false, 1, true);
+    EXPECT_EQ(ambient->clip, officeMusic);
+    EXPECT_EQ(fading->clip, receptionMusic);
+    EXPECT_NEAR(fading->time(), 0.5, 1e-3);
+
+    std::vector<float> volumes;
+    for (int frame = 0; frame < 30 && fading->isPlaying(); ++frame) {
+        Frame();
+        volumes.push_back(fading->volume());
+        if (fading->isPlaying()) {
+            EXPECT_GT(out.peak, 0.1f * 0.8f);  // both are heard
+        }
+    }
+    EXPECT_FALSE(fading->isPlaying());
+    const double faded = static_cast<double>(volumes.size()) / 60;
+    EXPECT_NEAR(faded, control->musicFadeSeconds, 0.05);
+    EXPECT_TRUE(std::is_sorted(volumes.rbegin(), volumes.rend()));
+    EXPECT_LT(volumes.front(), 0.8f);
+    EXPECT_NEAR(out.peak, 0.1f * 0.8f, 1e-6);
+
+    control->PlayAmbient(AudioDefault::Reception, true, 0, false, 1, true);
+    control->PauseAmbient();  // a pause silences the fade at once
+    EXPECT_FALSE(fading->isPlaying());
 }
 
 TEST_F(SoundControlMusic, DelayedStartWaitsOnGameTime) {
