@@ -166,6 +166,7 @@ int Run(int argc, char** argv) {
             if (!presentation->EndFrame()) status = 1;
         }
         if (status == 0 && !presentation->Finish()) status = 1;
+        if (options.presentation.frameStats) std::fprintf(stderr, "dentist: %s\n", presentation->FrameStats().c_str());
         if (player && player->outcome().status == autoplay::AutoplayOutcome::Status::Failed) {
             failure = player->outcome().reason;
             status = 1;

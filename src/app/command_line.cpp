@@ -70,6 +70,7 @@ const std::map<std::string, Flag>& Flags() {
         {"--screenshot-every", {true, [](Options& o, const std::string& v) { double s; if (!ParseDouble(v, s) || !std::isfinite(s) || s <= 0) return false; o.presentation.screenshotEvery = s; return true; }, "S: write a frame every S seconds of game time (with --screenshot-dir)"}},
         {"--screenshot-dir", {true, [](Options& o, const std::string& v) { o.presentation.screenshotDir = v; return !v.empty(); }, "DIR: where --screenshot-every and --autoplay write their screenshots"}},
         {"--scene", {true, [](Options& o, const std::string& v) { o.scene = v; return !v.empty(); }, "NAME: start in the scene data/scenes/NAME.json"}},
+        {"--frame-stats", {false, [](Options& o, const std::string&) { return o.presentation.frameStats = true; }, "print frame times (median, 99th percentile) and the renderer at exit"}},
         {"--safe-area", {true, [](Options& o, const std::string& v) { o.presentation.safeArea = engine::ParseSafeArea(v); return o.presentation.safeArea.has_value(); }, "x,y,w,h: simulate a safe area (fractions of the screen)"}},
         {"--mute", {false, [](Options& o, const std::string&) { return o.services.mute = true; }, "start with sound off for this run only"}},
         {"--audio-out", {true, [](Options& o, const std::string& v) { o.services.audioOut = v; return !v.empty(); }, "FILE: record the mix to a WAV file"}},

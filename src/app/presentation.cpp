@@ -1,5 +1,6 @@
 #include "app/presentation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -46,6 +47,7 @@ void Presentation::Attach(engine::Engine& engine) {
     engine.Module<engine::Screen>().SimulateSafeArea(options_.safeArea);
     engine.Module<engine::RenderSystem>().SetTarget(backend_->renderer());
     engine.Module<engine::RenderSystem>().SetDrawEnabled(!options_.headless);
+    engine.Module<engine::RenderSystem>().SetSkipUnchanged(!options_.headless);
     if (auto device = backend_->pointerDevice()) engine.Module<engine::PointerInput>().SetDevice(device);
 }
 
@@ -55,7 +57,11 @@ bool Presentation::ScreenshotDue(double gameTime) const {
 }
 
 bool Presentation::BeginFrame() {
+    frameStart_ = SDL_GetPerformanceCounter();
     if (!backend_->PumpEvents()) return false;
+    auto& rs = engine_->Module<engine::RenderSystem>();
+    if (!options_.headless && window().TakePictureLost()) rs.Invalidate();
+    framesDrawnBefore_ = rs.framesDrawn();
     backend_->Apply(engine_->Module<engine::ApplicationSettings>());
     int w = 0, h = 0;
     backend_->OutputSize(w, h);
@@ -71,7 +77,9 @@ bool Presentation::BeginFrame() {
 double Presentation::FrameStep() {
     if (options_.headless) return kHeadlessStep;
     int fps = engine_->Module<engine::ApplicationSettings>().targetFrameRate;
-    double dt = static_cast<engine::SdlWindowBackend&>(*backend_).PaceFrame(fps > 0 ? fps : kDefaultFrameRate);
+    const std::uint64_t before = SDL_GetPerformanceCounter();
+    double dt = window().PaceFrame(fps > 0 ? fps : kDefaultFrameRate);
+    paceWait_ = SDL_GetPerformanceCounter() - before;
     return std::min(dt, kLongestStep);
 }
 
@@ -91,21 +99,46 @@ void Presentation::RequestScreenshot(const std::string& fileName) {
     if (!options_.screenshotDir.empty()) requestedShots_.push_back(fileName);
 }
 
+engine::SdlWindowBackend& Presentation::window() { return static_cast<engine::SdlWindowBackend&>(*backend_); }
+
 bool Presentation::EndFrame() {
     bool ok = true;
-    if (!options_.headless) shotThisFrame_ = ScreenshotDue(engine_->time().time);
+    auto& rs = engine_->Module<engine::RenderSystem>();
+    if (!options_.headless) {
+        shotThisFrame_ = ScreenshotDue(engine_->time().time);
+        // A frame left out as unchanged is not in the renderer: screenshots need it there.
+        if ((shotThisFrame_ || !requestedShots_.empty()) && rs.framesDrawn() == framesDrawnBefore_) rs.DrawFrame();
+    }
     if (shotThisFrame_) {
         ++shotsTaken_;
         ok = WriteFrame(fmt::format("{}/frame_{:05d}.png", options_.screenshotDir, shotsTaken_));
     }
     if (!requestedShots_.empty()) {
         // A headless frame is drawn only when due for a numbered screenshot.
-        if (options_.headless && !shotThisFrame_) engine_->Module<engine::RenderSystem>().DrawFrame();
+        if (options_.headless && !shotThisFrame_) rs.DrawFrame();
         for (const std::string& name : requestedShots_) ok = WriteFrame(options_.screenshotDir + "/" + name) && ok;
         requestedShots_.clear();
     }
-    if (!options_.headless) backend_->Present();
+    if (!options_.headless && rs.framesDrawn() != framesDrawnBefore_) backend_->Present();
+    if (options_.frameStats) {
+        const std::uint64_t spent = SDL_GetPerformanceCounter() - frameStart_ - paceWait_;
+        frameMs_.push_back(1e3 * static_cast<double>(spent) / static_cast<double>(SDL_GetPerformanceFrequency()));
+        paceWait_ = 0;
+    }
     return ok;
+}
+
+std::string Presentation::FrameStats() const {
+    std::vector<double> ms = frameMs_;
+    auto percentile = [&ms](double p) {
+        if (ms.empty()) return 0.0;
+        auto at = ms.begin() + static_cast<std::ptrdiff_t>(p * static_cast<double>(ms.size() - 1));
+        std::nth_element(ms.begin(), at, ms.end());
+        return *at;
+    };
+    const double p50 = percentile(0.5), p99 = percentile(0.99);
+    const std::string renderer = options_.headless ? "headless" : static_cast<engine::SdlWindowBackend&>(*backend_).rendererName();
+    return fmt::format("frames {}, frame_p50_ms {:.2f}, frame_p99_ms {:.2f}, renderer {}", ms.size(), p50, p99, renderer);
 }
 
 bool Presentation::Finish() {

@@ -1,8 +1,9 @@
 #pragma once
 // Presentation: the program's side of drawing and input. It picks the backend (a window, or an
 // off-screen surface with --headless), hands the engine its renderer, screen size and pointer
-// device, decides which frames are drawn (every frame in a window; headless only the frames that
-// are written out) and writes the screenshots.
+// device, decides which frames are drawn (in a window every frame that differs from the one on
+// screen; headless only the frames that are written out) and writes the screenshots.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 
 namespace engine {
 class DisplayBackend;
+class SdlWindowBackend;
 class Engine;
 }  // namespace engine
 
@@ -25,6 +27,7 @@ struct PresentationOptions {
     double screenshotEvery = 0;    // seconds of game time between numbered screenshots
     std::string screenshotDir;
     std::optional<engine::Rect> safeArea;  // normalised
+    bool frameStats = false;       // print frame times and the renderer at the end
 };
 
 class Presentation {
@@ -46,11 +49,15 @@ public:
     bool EndFrame();
     // After the last frame: the --screenshot picture. False when it could not be written.
     bool Finish();
+    // With frameStats: "frames N, frame_p50_ms X, frame_p99_ms Y, renderer NAME", the time a frame
+    // took from its events to its showing, without the pacing wait.
+    std::string FrameStats() const;
 
 private:
     explicit Presentation(const PresentationOptions& options);
     bool WriteFrame(const std::string& file);
     bool ScreenshotDue(double gameTime) const;
+    engine::SdlWindowBackend& window();
 
     PresentationOptions options_;
     std::unique_ptr<engine::DisplayBackend> backend_;
@@ -58,6 +65,9 @@ private:
     int shotsTaken_ = 0;
     bool shotThisFrame_ = false;
     std::vector<std::string> requestedShots_;
+    std::uint64_t framesDrawnBefore_ = 0;
+    std::uint64_t frameStart_ = 0, paceWait_ = 0;
+    std::vector<double> frameMs_;
 };
 
 }  // namespace app

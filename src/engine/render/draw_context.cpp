@@ -39,14 +39,39 @@ void DrawContext::DrawTriangles(const std::shared_ptr<Texture>& texture, float t
                                 SDL_BlendMode blend) {
     if (vertexCount == 0) return;
     SDL_Texture* sdl = nullptr;
+    std::uint64_t picture = 0;
     if (texture) {
-        sdl = cache_.Get(texture, TrianglesLevel(texelsPerPixel));
+        const int level = std::clamp(TrianglesLevel(texelsPerPixel), 0, texture->levelCount() - 1);
+        sdl = cache_.Get(texture, level);
         if (!sdl) return;
-        SDL_SetTextureBlendMode(sdl, blend);
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer_, blend);
+        picture = DrawList::Picture(texture->id(), &level, sizeof level);
     }
+    Geometry(sdl, picture, blend, vertices, vertexCount, indices, indexCount);
+}
+
+void DrawContext::Geometry(SDL_Texture* sdl, std::uint64_t picture, SDL_BlendMode blend, const SDL_Vertex* vertices,
+                           int vertexCount, const int* indices, int indexCount) {
+    if (list_) {
+        list_->AddGeometry(sdl, picture, blend, vertices, vertexCount, indices, indexCount);
+        return;
+    }
+    if (sdl) SDL_SetTextureBlendMode(sdl, blend);
+    else SDL_SetRenderDrawBlendMode(renderer_, blend);
     SDL_RenderGeometry(renderer_, sdl, vertices, vertexCount, indexCount ? indices : nullptr, indexCount);
+}
+
+void DrawContext::Copy(SDL_Texture* sdl, std::uint64_t picture, SDL_BlendMode blend, const SDL_FRect& dst, int flip,
+                       SDL_Color color) {
+    if (list_) {
+        list_->AddCopy(sdl, picture, blend, dst, flip, color);
+        return;
+    }
+    SDL_SetTextureBlendMode(sdl, blend);
+    SDL_SetTextureColorMod(sdl, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(sdl, color.a);
+    SDL_RenderCopyExF(renderer_, sdl, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(sdl, 255, 255, 255);
+    SDL_SetTextureAlphaMod(sdl, 255);
 }
 
 void DrawContext::DrawQuad(const std::shared_ptr<Texture>& texture, const SDL_FPoint corners[4], SDL_Color color,
@@ -74,24 +99,22 @@ void DrawContext::DrawQuad(const std::shared_ptr<Texture>& texture, const SDL_FP
 
 void DrawContext::Blit(const std::shared_ptr<Texture>& texture, int level, const SDL_FRect& dst, int flip,
                        SDL_Color color, SDL_BlendMode blend) {
+    level = std::clamp(level, 0, texture->levelCount() - 1);
     if (cache_.blitsFromCopies()) {
         // The software renderer blits to the rectangle truncated to whole pixels: the copy has that size.
         SDL_Rect whole{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
         if (whole.w <= 0 || whole.h <= 0) return;
-        SDL_Texture* sdl = cache_.GetBlitCopy(texture, {level, color, whole.w, whole.h, flip});
+        const BlitCopyKey key{level, color, whole.w, whole.h, flip};
+        SDL_Texture* sdl = cache_.GetBlitCopy(texture, key);
         if (!sdl) return;
-        SDL_SetTextureBlendMode(sdl, blend);
-        SDL_RenderCopy(renderer_, sdl, nullptr, &whole);
+        const SDL_FRect at{static_cast<float>(whole.x), static_cast<float>(whole.y), static_cast<float>(whole.w),
+                           static_cast<float>(whole.h)};
+        Copy(sdl, DrawList::Picture(texture->id(), &key, sizeof key), blend, at, SDL_FLIP_NONE, {255, 255, 255, 255});
         return;
     }
     SDL_Texture* sdl = cache_.Get(texture, level);
     if (!sdl) return;
-    SDL_SetTextureBlendMode(sdl, blend);
-    SDL_SetTextureColorMod(sdl, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(sdl, color.a);
-    SDL_RenderCopyExF(renderer_, sdl, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    SDL_SetTextureColorMod(sdl, 255, 255, 255);
-    SDL_SetTextureAlphaMod(sdl, 255);
+    Copy(sdl, DrawList::Picture(texture->id(), &level, sizeof level), blend, dst, flip, color);
 }
 
 SDL_Color ToSdlColor(Color c) {

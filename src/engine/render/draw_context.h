@@ -2,12 +2,14 @@
 // DrawContext: what a renderer draws with during one frame: the SDL renderer of the backend (a
 // window's or an off-screen surface's), the output size, and the textures uploaded for it.
 // Positions here are output pixels with y down (SDL's); Screen points elsewhere have y up.
+// With a DrawList the calls are kept there for the caller to send; without one they go to SDL.
 #include <SDL.h>
 
 #include <memory>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
 
@@ -15,8 +17,8 @@ namespace engine {
 
 class DrawContext {
 public:
-    DrawContext(SDL_Renderer* renderer, TextureCache& cache, int width, int height)
-        : renderer_(renderer), cache_(cache), width_(width), height_(height) {}
+    DrawContext(SDL_Renderer* renderer, TextureCache& cache, int width, int height, DrawList* list = nullptr)
+        : renderer_(renderer), cache_(cache), width_(width), height_(height), list_(list) {}
 
     SDL_Renderer* renderer() const { return renderer_; }
     int width() const { return width_; }
@@ -46,9 +48,15 @@ private:
     void Blit(const std::shared_ptr<Texture>& texture, int level, const SDL_FRect& dst, int flip, SDL_Color color,
               SDL_BlendMode blend);
 
+    void Geometry(SDL_Texture* sdl, std::uint64_t picture, SDL_BlendMode blend, const SDL_Vertex* vertices,
+                  int vertexCount, const int* indices, int indexCount);
+    void Copy(SDL_Texture* sdl, std::uint64_t picture, SDL_BlendMode blend, const SDL_FRect& dst, int flip,
+              SDL_Color color);
+
     SDL_Renderer* renderer_;
     TextureCache& cache_;
     int width_, height_;
+    DrawList* list_;
 };
 
 SDL_Color ToSdlColor(Color c);

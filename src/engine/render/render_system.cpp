@@ -10,7 +10,7 @@ namespace engine {
 
 RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
     drawSystem_ = engine.AddSystem(EnginePhase::Draw, [this] {
-        if (drawEnabled_) DrawFrame();
+        if (drawEnabled_) DrawFrame(skipUnchanged_);
     });
     advanceSystem_ = engine.AddSystem(EnginePhase::Tweens, [this] {
         float dt = static_cast<float>(engine_.time().deltaTime);
@@ -30,6 +30,7 @@ void RenderSystem::SetTarget(SDL_Renderer* renderer) {
     if (renderer == target_) return;
     textures_.reset();
     effects_.Clear();
+    lastDrawn_.reset();
     target_ = renderer;
     if (renderer) textures_ = std::make_unique<TextureCache>(renderer);
 }
@@ -59,27 +60,27 @@ std::vector<Renderer*> RenderSystem::SortedRenderers() const {
     return out;
 }
 
-bool RenderSystem::DrawFrame() {
+bool RenderSystem::DrawFrame(bool skipUnchanged) {
     if (!target_) return false;
     textures_->Purge();
     effects_.Purge();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(target_, &w, &h);
     Screen::Get().SetSize(w, h, Screen::Get().dpi());
-    DrawContext context(target_, *textures_, w, h);
+    DrawContext context(target_, *textures_, w, h, &list_);
 
     std::vector<Camera*> cameras = cameras_.items();
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    SDL_Color clear = ToSdlColor(cameras.empty() ? Color::Black() : cameras.front()->backgroundColor);
-    SDL_SetRenderDrawColor(target_, clear.r, clear.g, clear.b, 255);
-    SDL_RenderClear(target_);
+    list_.Begin(ToSdlColor(cameras.empty() ? Color::Black() : cameras.front()->backgroundColor), w, h);
     if (!cameras.empty()) {
         std::vector<Renderer*> sorted = SortedRenderers();
         for (Camera* camera : cameras)
             for (Renderer* r : sorted) r->Draw(context, *camera);
     }
     for (auto& [order, pass] : passes_) pass(context);
-    SDL_RenderFlush(target_);
+    if (skipUnchanged && lastDrawn_ == list_.fingerprint()) return false;
+    list_.Replay(target_);
+    lastDrawn_ = list_.fingerprint();
     ++framesDrawn_;
     return true;
 }

@@ -2,16 +2,20 @@
 // RenderSystem: the engine module that draws a frame in the Draw phase: the world through each
 // camera (renderers by sorting layer, sorting order, depth), then the overlay passes (canvases)
 // by their order. It draws only into a target a backend has set, and only in frames asked for:
-// a windowed run asks every frame, a headless run only for the frames it writes out.
+// a windowed run asks every frame, a headless run only for the frames it writes out. A frame is
+// gathered into a DrawList first; with SetSkipUnchanged a frame that would draw exactly what the
+// last drawn one did is not sent to SDL (the window keeps showing that one).
 #include <SDL.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/render/component_list.h"
 #include "engine/render/draw_context.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/effects/effect_cache.h"
 
 namespace engine {
@@ -31,8 +35,13 @@ public:
     // Whether the Draw phase of the coming frames draws.
     void SetDrawEnabled(bool enabled) { drawEnabled_ = enabled; }
     bool drawEnabled() const { return drawEnabled_; }
-    // Draws the current state now (whatever SetDrawEnabled says). False without a target.
-    bool DrawFrame();
+    // Whether the Draw phase leaves out frames equal to the last drawn one (a window; the picture
+    // stays on screen). Invalidate makes the next one draw anyway (the window lost its picture).
+    void SetSkipUnchanged(bool skip) { skipUnchanged_ = skip; }
+    void Invalidate() { lastDrawn_.reset(); }
+    // Draws the current state now (whatever SetDrawEnabled says); `skipUnchanged`: not when it
+    // equals the last drawn frame. False without a target or when left out.
+    bool DrawFrame(bool skipUnchanged = false);
     std::uint64_t framesDrawn() const { return framesDrawn_; }
 
     // A pass drawn over the world, in rising `order` (the UI's canvases).
@@ -51,6 +60,9 @@ private:
     std::unique_ptr<TextureCache> textures_;
     EffectCache effects_;
     bool drawEnabled_ = true;
+    bool skipUnchanged_ = false;
+    DrawList list_;
+    std::optional<std::uint64_t> lastDrawn_;
     std::uint64_t framesDrawn_ = 0;
     ComponentList<Renderer> renderers_;
     ComponentList<Camera> cameras_;

@@ -1,5 +1,8 @@
 #include "engine/platform/sdl/sdl_window_backend.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/services/screen.h"
 
 namespace engine {
@@ -36,6 +39,8 @@ SdlWindowBackend::SdlWindowBackend(const std::string& title, int width, int heig
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) error = std::string("cannot draw into the window (") + SDL_GetError() + ")";
+    SDL_RendererInfo info;
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) rendererName_ = info.name;
     lastFrame_ = SDL_GetPerformanceCounter();
 }
 
@@ -66,6 +71,9 @@ bool SdlWindowBackend::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) running = false;
+        else if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                               e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+            pictureLost_ = true;
         else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
         else pointer_->HandleEvent(e, outW, outH, scale);
     }
@@ -84,12 +92,11 @@ void SdlWindowBackend::Apply(const ApplicationSettings& settings) {
 double SdlWindowBackend::PaceFrame(int fps) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     auto since = [&](std::uint64_t from) { return static_cast<double>(SDL_GetPerformanceCounter() - from) / frequency; };
-    if (fps > 0) {
-        double wait = 1.0 / fps - since(lastFrame_);
-        if (wait > 0.002) SDL_Delay(static_cast<Uint32>((wait - 0.001) * 1000));
-        while (since(lastFrame_) < 1.0 / fps) {
-        }
-    }
+    // Sleeps to the frame's start: the system's timer wakes within a fraction of a millisecond,
+    // so there is nothing to spin for.
+    if (fps > 0)
+        if (double wait = 1.0 / fps - since(lastFrame_); wait > 0)
+            std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     double dt = since(lastFrame_);
     lastFrame_ = SDL_GetPerformanceCounter();
     return dt;

@@ -4,6 +4,7 @@
 // the application's frame rate and feeds the mouse and touch events to its pointer device.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/platform/sdl/sdl_pointer_device.h"
 #include "engine/render/display_backend.h"
@@ -29,6 +30,10 @@ public:
     // time since the previous call, in seconds.
     double PaceFrame(int framesPerSecond);
     void ToggleFullscreen();
+    // True once after the window lost its picture (uncovered, resized): the next frame must draw.
+    bool TakePictureLost() { return std::exchange(pictureLost_, false); }
+    // SDL's name of the renderer in use ("opengl", "software", ...).
+    const std::string& rendererName() const { return rendererName_; }
 
 private:
     SDL_Window* window_ = nullptr;
@@ -37,6 +42,8 @@ private:
     bool videoStarted_ = false;
     std::uint64_t lastFrame_ = 0;
     int sleepTimeout_ = 0;
+    bool pictureLost_ = true;
+    std::string rendererName_;
 };
 
 }  // namespace engine
