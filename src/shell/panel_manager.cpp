@@ -1,5 +1,7 @@
 #include "shell/panel_manager.h"
 
+#include "engine/core/log.h"
+
 #include "ui/ui_captcha_popup.h"
 
 #include "shell/game_settings.h"
@@ -16,9 +18,13 @@ engine::Ref<PanelManager> PanelManager::Instance;
 void PanelManager::Reflect(engine::TypeBuilder<PanelManager>& t) {
     t.Field("captchaPanel", &PanelManager::captchaPanel)
         .Field("settingsPanel", &PanelManager::settingsPanel)
+        .Required()
         .Field("loadingScreen", &PanelManager::loadingScreen)
+        .Required()
         .Field("doctorOffice", &PanelManager::doctorOffice)
+        .Required()
         .Field("winPanel", &PanelManager::winPanel)
+        .Required()
         .Method("DisableLoadingPanel", &PanelManager::DisableLoadingPanel)
         .Method("DisableDoctorOfficeOverlay", &PanelManager::DisableDoctorOfficeOverlay)
         .Method("DisableWinPanel", &PanelManager::DisableWinPanel)
@@ -33,17 +39,34 @@ void PanelManager::OnCreate() {
     if (!Instance) Instance = this;
 }
 
-void PanelManager::DisableLoadingPanel() { loadingScreen->gameObject()->SetActive(false); }
+// The panels come from scene data: a missing one is an error line and the game goes on.
+template <typename T>
+T* PanelManager::Panel(engine::Ref<T>& panel, const char* field) {
+    if (!panel) engine::Log::Error("PanelManager: {} is not set in the scene", field);
+    return panel.Get();
+}
 
-void PanelManager::DisableDoctorOfficeOverlay() { doctorOffice->gameObject()->SetActive(false); }
+void PanelManager::DisableLoadingPanel() {
+    if (auto* panel = Panel(loadingScreen, "loadingScreen")) panel->gameObject()->SetActive(false);
+}
 
-void PanelManager::DisableWinPanel() { winPanel->SetActive(false); }
+void PanelManager::DisableDoctorOfficeOverlay() {
+    if (auto* panel = Panel(doctorOffice, "doctorOffice")) panel->gameObject()->SetActive(false);
+}
 
-void PanelManager::ShowWinPanel() { winPanel->SetActive(true); }
+void PanelManager::DisableWinPanel() {
+    if (auto* panel = Panel(winPanel, "winPanel")) panel->SetActive(false);
+}
 
-void PanelManager::CloseWinPanel() { winPanel->SetActive(false); }
+void PanelManager::ShowWinPanel() {
+    if (auto* panel = Panel(winPanel, "winPanel")) panel->SetActive(true);
+}
 
-void PanelManager::ShowSettingsPanel() { settingsPanel->SetActive(true); }
+void PanelManager::CloseWinPanel() { DisableWinPanel(); }
+
+void PanelManager::ShowSettingsPanel() {
+    if (auto* panel = Panel(settingsPanel, "settingsPanel")) panel->SetActive(true);
+}
 
 void PanelManager::GoBackToReception() {
     if (SceneController* controller = SceneController::Instance.Get())

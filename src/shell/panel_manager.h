@@ -35,6 +35,9 @@ public:
     void ShowSettingsPanel();
     void GoBackToReception();
     void ShowGDPRPopup();
+
+private:
+    template <typename T> static T* Panel(engine::Ref<T>& panel, const char* field);
 };
 
 }  // namespace shell

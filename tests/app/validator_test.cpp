@@ -86,6 +86,19 @@ TEST(Validator, EachFaultIsACountedProblemAndTheGameSurvivesIt) {
         {"autoplay setting of the wrong type", "config/Autoplay.json", [](auto& j) { j["maxFingerSpeed"] = "quick"; },
          "Autoplay"},
         {"locale text not a string", "locales/en.json", [](auto& j) { j["texts"]["app/loading"] = 5; }, "en.json"},
+        {"no win panel", "scenes/Scene_Persistent.json",
+         [](auto& j) {
+             std::function<void(nlohmann::json&)> clear = [&clear](nlohmann::json& node) {
+                 if (node.is_object()) {
+                     if (node.contains("type") && node["type"] == "PanelManager") node["fields"]["winPanel"] = nullptr;
+                     for (auto& [key, value] : node.items()) clear(value);
+                 } else if (node.is_array()) {
+                     for (auto& value : node) clear(value);
+                 }
+             };
+             clear(j);
+         },
+         "PanelManager.winPanel: a required reference is missing"},
         {"empty build list", "project.json", [](auto& j) { j["buildScenes"] = nlohmann::json::array(); },
          "the build list is empty"},
     };

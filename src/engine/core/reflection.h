@@ -69,6 +69,7 @@ struct FieldInfo {
     std::string name;
     std::function<void(void*, const Json&, ReadContext&)> read;
     std::function<Json(const void*, WriteContext&)> write;
+    bool required = false;  // a reference the component cannot do without: the validator insists on it
 };
 
 struct MethodInfo {
@@ -205,6 +206,12 @@ public:
             [member](const void* o, WriteContext& ctx) {
                 return Serializer<V>::Write(Cast(const_cast<void*>(o))->*member, ctx);
             }});
+        return *this;
+    }
+
+    // Marks the field declared last as required (see FieldInfo::required).
+    TypeBuilder& Required() {
+        info_.fields.back().required = true;
         return *this;
     }
 

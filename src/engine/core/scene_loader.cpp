@@ -398,8 +398,36 @@ std::size_t SceneLoader::Validate(const std::filesystem::path& file, bool isTemp
     Json entries = isTemplate ? Json::array({(*data)[key]}) : (*data)[key];
     Scene scratch;
     std::size_t errors = 0;
-    BuildWithoutHooks(entries, file.string(), &scratch, nullptr, &errors);
+    std::vector<GameObject*> roots = BuildWithoutHooks(entries, file.string(), &scratch, nullptr, &errors);
+    // A template may leave a required reference to the scene that places it; a scene may not.
+    if (!isTemplate)
+        for (GameObject* root : roots) errors += CountMissingRequired(*root, file.string());
     return errors;
+}
+
+namespace {
+
+// Writes references as "set" or null, which is all the required check needs to know.
+struct PresenceWriter : WriteContext {
+    Json WriteRef(const Object* target) override { return target ? Json(true) : Json(nullptr); }
+};
+
+}  // namespace
+
+std::size_t SceneLoader::CountMissingRequired(const GameObject& object, const std::string& file) {
+    std::size_t missing = 0;
+    PresenceWriter presence;
+    for (const Component* component : object.GetComponents<Component>())
+        for (const TypeInfo* type = &component->GetType(); type; type = type->base)
+            for (const FieldInfo& field : type->fields)
+                if (field.required && field.write(component, presence).is_null()) {
+                    Log::Error("{}: {}: {}.{}: a required reference is missing", file, object.Path(),
+                               component->GetType().name, field.name);
+                    ++missing;
+                }
+    for (int i = 0; i < object.transform()->childCount(); ++i)
+        missing += CountMissingRequired(*object.transform()->GetChild(i)->gameObject(), file);
+    return missing;
 }
 
 // ---- Instantiate -----------------------------------------------------------------------------

@@ -39,7 +39,8 @@ public:
     static std::vector<GameObject*> BuildWithoutHooks(const Json& entries, const std::string& file, Scene* scene,
                                                       Transform* parent, std::size_t* errorCount = nullptr);
     static void RunHooks(const std::vector<GameObject*>& roots);
-    // Checks a scene or template file without keeping anything; returns the problems found.
+    // Checks a scene or template file without keeping anything; returns the problems found. In a
+    // scene, a required reference (FieldInfo::required) that is not set is a problem too.
     static std::size_t Validate(const std::filesystem::path& file, bool isTemplate);
 
 private:
@@ -50,6 +51,7 @@ private:
     static void SetActiveFlag(GameObject* object, bool active) { object->activeSelf_ = active; }
     static void MarkActive(GameObject* object, bool parentActive);
     static void ActivateComponents(GameObject* object);
+    static std::size_t CountMissingRequired(const GameObject& object, const std::string& file);
 };
 
 // Copies of templates and live objects. References inside the copied tree point into the copy;
