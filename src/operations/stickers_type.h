@@ -1,16 +1,13 @@
 #pragma once
-// The sticker designs; Empty is the eraser.
+// The sticker designs (data names them as spelled here); Empty is the eraser.
 #include <memory>
-#include <span>
 
 #include "engine/core/reflection.h"
 #include "engine/render/sprite.h"
-#include "engine/tween/tween_serialization.h"
 
 namespace operations {
 
 enum class StickersType { Color = 0, Gem = 1, Leopard = 2, Tiger = 3, Stickers = 4, Empty = 5 };
-std::span<const char* const> StickersTypeNames();
 
 // One design's pictures: shaped for a fang and for an ordinary tooth.
 struct Sticker {
@@ -20,6 +17,3 @@ struct Sticker {
 };
 
 }  // namespace operations
-
-template <> struct engine::Serializer<operations::StickersType>
-    : engine::NamedEnumSerializer<operations::StickersType, &operations::StickersTypeNames> {};

@@ -2,6 +2,7 @@
 // Reflection: each component type and plain record lists its fields and wire-callable methods.
 // One description serves JSON loading, copying (Instantiate writes a subtree and reads it back),
 // data validation and inspection.
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <functional>
@@ -11,6 +12,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/enum_names.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/variant.h"
@@ -107,6 +109,13 @@ void ReadNumber(const Json& j, double& out, ReadContext& ctx);
 void ReadFloats(const Json& j, float* out, int count, int minimum, ReadContext& ctx);
 template <typename T>
 concept HasReflect = requires { &T::Reflect; };
+// "\"A\", \"B\" (or their numbers)" for error lines.
+template <typename E>
+std::string EnumChoices() {
+    std::string out;
+    for (E value : EnumValues<E>()) out += (out.empty() ? "\"" : ", \"") + std::string(EnumName(value)) + "\"";
+    return out + " (or their numbers)";
+}
 }  // namespace detail
 
 template <> struct Serializer<bool> {
@@ -138,14 +147,28 @@ struct Serializer<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
     static Json Write(const T& v, WriteContext&) { return v; }
 };
 
+// Enums: by name ("Radial360") or by any whole number (see enum_names.h: a value this build has no
+// enumerator for is kept, as data of a newer build may hold one); written by name when it has one.
 template <typename T>
 struct Serializer<T, std::enable_if_t<std::is_enum_v<T>>> {
     static void Read(T& v, const Json& j, ReadContext& ctx) {
+        if constexpr (ScopedEnum<T>) {
+            if (j.is_string()) {
+                if (auto named = EnumFromName<T>(j.get_ref<const std::string&>())) v = *named;
+                else ctx.Error(fmt::format("unknown value {}: expected one of {}", j.dump(), detail::EnumChoices<T>()));
+                return;
+            }
+        }
         int i = 0;
         Serializer<int>::Read(i, j, ctx);
         v = static_cast<T>(i);
     }
-    static Json Write(const T& v, WriteContext&) { return static_cast<int>(v); }
+    static Json Write(const T& v, WriteContext&) {
+        if constexpr (ScopedEnum<T>) {
+            if (std::string_view name = EnumName(v); !name.empty()) return std::string(name);
+        }
+        return static_cast<long long>(v);
+    }
 };
 
 template <> struct Serializer<Vec2> {

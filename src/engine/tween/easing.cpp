@@ -1,28 +1,11 @@
 #include "engine/tween/easing.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "engine/core/math.h"
 
 namespace engine {
 namespace {
-
-constexpr std::array<const char*, 31> kNames = {
-    "Linear",
-    "InSine", "OutSine", "InOutSine",
-    "InQuad", "OutQuad", "InOutQuad",
-    "InCubic", "OutCubic", "InOutCubic",
-    "InQuart", "OutQuart", "InOutQuart",
-    "InQuint", "OutQuint", "InOutQuint",
-    "InExpo", "OutExpo", "InOutExpo",
-    "InCirc", "OutCirc", "InOutCirc",
-    "InBack", "OutBack", "InOutBack",
-    "InElastic", "OutElastic", "InOutElastic",
-    "InBounce", "OutBounce", "InOutBounce",
-};
-static_assert(kNames.size() == static_cast<std::size_t>(Ease::InOutBounce) + 1);
 
 constexpr float kBack = 1.70158f;
 constexpr float kBackInOut = kBack * 1.525f;
@@ -103,19 +86,6 @@ float Evaluate(Ease ease, float t) {
         case Ease::InOutBounce: return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
     }
     return t;
-}
-
-std::span<const char* const> EaseNames() { return kNames; }
-
-const char* EaseName(Ease ease) {
-    auto i = static_cast<std::size_t>(ease);
-    return i < kNames.size() ? kNames[i] : "Linear";
-}
-
-std::optional<Ease> EaseFromName(std::string_view name) {
-    auto it = std::find(kNames.begin(), kNames.end(), name);
-    if (it == kNames.end()) return std::nullopt;
-    return static_cast<Ease>(it - kNames.begin());
 }
 
 }  // namespace engine

@@ -1,9 +1,6 @@
 #pragma once
 // Easing curves: map a tween's linear progress t in [0, 1] to eased progress (0 at 0, 1 at 1;
 // Back and Elastic overshoot in between). Data names them as the enumerators are spelled.
-#include <optional>
-#include <span>
-#include <string_view>
 
 namespace engine {
 
@@ -26,10 +23,5 @@ constexpr Ease kDefaultEase = Ease::OutQuad;
 
 // t is clamped to [0, 1].
 float Evaluate(Ease ease, float t);
-
-// "OutQuad" and so on, indexed by the enumerator's value.
-std::span<const char* const> EaseNames();
-const char* EaseName(Ease ease);
-std::optional<Ease> EaseFromName(std::string_view name);
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/tween/transform_tweens.h"
 
-#include <array>
 
 #include "engine/core/transform.h"
 #include "engine/tween/value_tween.h"
@@ -8,7 +7,6 @@
 namespace engine {
 namespace {
 
-constexpr std::array<const char*, 2> kRotateModeNames = {"Fast", "FastBeyond360"};
 
 void ShortestAngles(const Vec3& start, Vec3& end) {
     end = {start.x + DeltaAngle(start.x, end.x), start.y + DeltaAngle(start.y, end.y),
@@ -43,7 +41,6 @@ TweenHandle RotateTween(Transform* t, Vec3Getter get, Vec3Setter set, Vec3 end, 
 
 }  // namespace
 
-std::span<const char* const> RotateModeNames() { return kRotateModeNames; }
 
 TweenHandle DOMove(Transform* t, Vec3 end, float duration) {
     return Vec3Tween(t, &Transform::position, &Transform::SetPosition, end, duration);

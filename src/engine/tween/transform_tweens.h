@@ -1,7 +1,6 @@
 #pragma once
 // Tweens of a transform: world and local position (whole or one axis), scale, rotation. The
 // transform is the target: KillTweensOf(transform) stops them, destroying its object kills them.
-#include <span>
 
 #include "engine/core/math.h"
 #include "engine/tween/tween_handle.h"
@@ -13,7 +12,6 @@ class Transform;
 // Fast: every Euler axis turns the shortest way (DeltaAngle). FastBeyond360: the angles are
 // tweened as given, so 0 -> 720 spins twice.
 enum class RotateMode { Fast, FastBeyond360 };
-std::span<const char* const> RotateModeNames();
 
 TweenHandle DOMove(Transform* transform, Vec3 endValue, float duration);
 TweenHandle DOMoveX(Transform* transform, float endValue, float duration);

@@ -1,7 +1,6 @@
 #include "engine/tween/tween.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 
@@ -10,16 +9,12 @@
 namespace engine {
 namespace {
 
-constexpr std::array<const char*, 3> kLoopTypeNames = {"Restart", "Yoyo", "Incremental"};
-
 // A copy, so a callback may replace itself while it runs.
 void Fire(std::function<void()> callback) {
     if (callback) callback();
 }
 
 }  // namespace
-
-std::span<const char* const> LoopTypeNames() { return kLoopTypeNames; }
 
 Tween::Tween(double duration) { options.duration = std::max(0.0, duration); }
 

@@ -12,7 +12,6 @@
 // destroyed is killed silently. Complete() on an endless tween finishes the loop under way.
 #include <cstdint>
 #include <functional>
-#include <span>
 
 #include "engine/core/object.h"
 #include "engine/tween/easing.h"
@@ -22,7 +21,6 @@ namespace engine {
 // Restart: every loop plays start to end. Yoyo: odd loops play back. Incremental: every loop goes
 // on from where the last ended (value tweens; the others restart).
 enum class LoopType { Restart, Yoyo, Incremental };
-std::span<const char* const> LoopTypeNames();
 
 class Sequence;
 class TweenManager;

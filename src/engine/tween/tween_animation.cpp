@@ -1,6 +1,5 @@
 #include "engine/tween/tween_animation.h"
 
-#include <array>
 
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -10,10 +9,6 @@
 namespace engine {
 namespace {
 
-constexpr std::array<const char*, 11> kTypeNames = {"Move", "LocalMove", "Scale", "Rotate", "LocalRotate", "Fade",
-                                                    "Color", "AnchorPos", "Fill", "Path", "LocalPath"};
-static_assert(kTypeNames.size() == static_cast<std::size_t>(TweenAnimationType::LocalPath) + 1);
-
 template <typename I>
 I* FindInterface(const GameObject& object) {
     for (const auto& c : object.components())
@@ -22,8 +17,6 @@ I* FindInterface(const GameObject& object) {
 }
 
 }  // namespace
-
-std::span<const char* const> TweenAnimationTypeNames() { return kTypeNames; }
 
 DENTIST_REGISTER_COMPONENT(TweenAnimation)
 

@@ -12,23 +12,18 @@
 // Data: {"type": "TweenAnimation", "fields": {"animationType": "Scale", "endValueV3": [1.2, 1.2, 1],
 //        "duration": 0.3, "easeType": "OutBack", "loops": 2, "loopType": "Yoyo",
 //        "onComplete": [{"target": 4, "type": "Popup", "method": "Hide"}]}}
-#include <span>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/scene_event.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_handle.h"
-#include "engine/tween/tween_serialization.h"
 
 namespace engine {
 
 // The value each type uses: Move, LocalMove, Scale, Rotate, LocalRotate: endValueV3; Fade, Fill:
 // endValueFloat; Color: endValueColor; AnchorPos: endValueV2; Path, LocalPath: path.
 enum class TweenAnimationType { Move, LocalMove, Scale, Rotate, LocalRotate, Fade, Color, AnchorPos, Fill, Path, LocalPath };
-std::span<const char* const> TweenAnimationTypeNames();
-template <> struct Serializer<TweenAnimationType>
-    : NamedEnumSerializer<TweenAnimationType, &TweenAnimationTypeNames> {};
 
 class TweenAnimation : public Behaviour {
     DENTIST_COMPONENT(TweenAnimation, Behaviour)

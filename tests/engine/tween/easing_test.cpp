@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/enum_names.h"
 #include "engine/core/math.h"
 
 namespace {
@@ -12,15 +13,14 @@ namespace {
 using engine::Ease;
 using engine::Evaluate;
 
-Ease EaseAt(std::size_t i) { return static_cast<Ease>(i); }
-
 TEST(Easing, EveryCurveStartsAtZeroAndEndsAtOneAndClampsItsInput) {
-    for (std::size_t i = 0; i < engine::EaseNames().size(); ++i) {
-        SCOPED_TRACE(engine::EaseNames()[i]);
-        EXPECT_FLOAT_EQ(Evaluate(EaseAt(i), 0), 0);
-        EXPECT_FLOAT_EQ(Evaluate(EaseAt(i), 1), 1);
-        EXPECT_FLOAT_EQ(Evaluate(EaseAt(i), -0.5f), 0);
-        EXPECT_FLOAT_EQ(Evaluate(EaseAt(i), 2), 1);
+    ASSERT_EQ(engine::EnumValues<Ease>().size(), 31u);
+    for (Ease ease : engine::EnumValues<Ease>()) {
+        SCOPED_TRACE(engine::EnumName(ease));
+        EXPECT_FLOAT_EQ(Evaluate(ease, 0), 0);
+        EXPECT_FLOAT_EQ(Evaluate(ease, 1), 1);
+        EXPECT_FLOAT_EQ(Evaluate(ease, -0.5f), 0);
+        EXPECT_FLOAT_EQ(Evaluate(ease, 2), 1);
     }
 }
 
@@ -43,7 +43,7 @@ TEST(Easing, KnownValues) {
         {Ease::InOutBack, 0.5f, 0.5f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(engine::EaseName(c.ease));
+        SCOPED_TRACE(engine::EnumName(c.ease));
         EXPECT_NEAR(Evaluate(c.ease, c.t), c.expected, 1e-5f);
     }
 }
@@ -58,24 +58,18 @@ TEST(Easing, BackAndElasticOvershootWhereTheyShould) {
 TEST(Easing, CurvesWithoutOvershootOrBouncesNeverGoBack) {
     const Ease wobbly[] = {Ease::InBack,    Ease::OutBack,    Ease::InOutBack,   Ease::InElastic, Ease::OutElastic,
                            Ease::InOutElastic, Ease::InBounce, Ease::OutBounce, Ease::InOutBounce};
-    for (std::size_t i = 0; i < engine::EaseNames().size(); ++i) {
-        if (std::find(std::begin(wobbly), std::end(wobbly), EaseAt(i)) != std::end(wobbly)) continue;
-        SCOPED_TRACE(engine::EaseNames()[i]);
+    for (Ease ease : engine::EnumValues<Ease>()) {
+        if (std::find(std::begin(wobbly), std::end(wobbly), ease) != std::end(wobbly)) continue;
+        SCOPED_TRACE(engine::EnumName(ease));
         float previous = 0;
         for (int step = 1; step <= 100; ++step) {
-            float v = Evaluate(EaseAt(i), step / 100.0f);
+            float v = Evaluate(ease, step / 100.0f);
             ASSERT_GE(v, previous - 1e-6f) << "at t=" << step / 100.0f;
             previous = v;
         }
     }
 }
 
-TEST(Easing, NamesRoundTripAndTheDefaultIsOutQuad) {
-    for (std::size_t i = 0; i < engine::EaseNames().size(); ++i)
-        EXPECT_EQ(engine::EaseFromName(engine::EaseName(EaseAt(i))), EaseAt(i));
-    EXPECT_EQ(engine::EaseFromName("OutQuad"), Ease::OutQuad);
-    EXPECT_EQ(engine::EaseFromName("outquad"), std::nullopt);
-    EXPECT_EQ(engine::kDefaultEase, Ease::OutQuad);
-}
+TEST(Easing, TheDefaultIsOutQuad) { EXPECT_EQ(engine::kDefaultEase, Ease::OutQuad); }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST_F(TweenAnimations, IsFromAppliesTheValueAtOnceAndKillAndCompleteWork) {
 }
 
 TEST_F(TweenAnimations, BadDataIsReportedWithTheField) {
-    Load(R"({"easeType": "Wobbly", "loopType": 7})");
+    Load(R"({"easeType": "Wobbly", "loopType": 1.5})");
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("easeType"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("Wobbly"), std::string::npos) << errors[0];
