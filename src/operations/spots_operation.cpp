@@ -95,7 +95,7 @@ void SpotsOperation::WalkWithLock(engine::Ref<office::ToolTarget>& lock, float r
         if (!(a < deviations.x && b < deviations.y)) {
             if (lock == s) {
                 if (left) left();
-                if (a > releaseBoxes * deviations.x && b > releaseBoxes * deviations.y) lock = nullptr;
+                if (a > releaseBoxes * deviations.x || b > releaseBoxes * deviations.y) lock = nullptr;
             }
             continue;
         }

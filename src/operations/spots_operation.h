@@ -56,7 +56,8 @@ protected:
     // spots by index; `work(index, spot)` runs on the locked spot while the point is in its box and
     // answers whether it finished (and removed) the spot, which frees the lock and examines the spot
     // that moved into its index in the same frame. A locked spot the point is not on goes to
-    // `left`, and the lock is freed once the point is more than `releaseBoxes` boxes away on both axes.
+    // `left`, and the lock is freed once the point is more than `releaseBoxes` boxes away on either
+    // axis (spots in one row of teeth differ in x only: the tool moved along the row must get free).
     void WalkWithLock(engine::Ref<office::ToolTarget>& lock, float releaseBoxes,
                       const std::function<bool(int, office::ToolTarget&)>& work, const std::function<void()>& left = {});
     // The spots still to do with the locked one first.

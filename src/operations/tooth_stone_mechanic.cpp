@@ -8,7 +8,7 @@ DENTIST_REGISTER_COMPONENT(ToothStoneMechanic)
 
 namespace {
 constexpr float kWorkingEffectVolume = 0.35f;
-// The lock holds until the point is more than twice the box away on both axes.
+// The lock holds until the point is more than twice the box away on either axis.
 constexpr float kLockReleaseBoxes = 2;
 }  // namespace
 

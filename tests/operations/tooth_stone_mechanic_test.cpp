@@ -10,7 +10,8 @@ namespace {
 
 using operations::ToothStoneMechanic;
 
-// Three spots: A at (0, 0), B at (1.2, 0.3) (near enough to A that the lock on A holds there) and
+// Three spots: A at (0, 0), B at (1.2, 0.3) (beside A as in one row of teeth: more than twice the
+// box away in x, within it in y) and
 // C at (3, 3), components 62, 66 and 70; the working box is 0.5 x 0.5 around each.
 struct ToothStone : testing_operations::SpotFixture {
     ToothStoneMechanic* op = nullptr;
@@ -65,14 +66,24 @@ TEST_F(ToothStone, CleansTheLockedSpotOnlyWhileThePointIsInItsBox) {
     EXPECT_FALSE(op->CurrentTarget());
 }
 
-TEST_F(ToothStone, ANeighbourCannotStartWhileTheLockHolds) {
+TEST_F(ToothStone, ANeighbourWaitsWhileThePointIsNearTheLockAndStartsOnceItIsTwiceTheBoxAwayOnEitherAxis) {
     Make();
     Hold({0, 0, 0});
     Frame(3);
-    Hold({1.2f, 0.3f, 0});  // on B; from A 1.2 away in x but only 0.3 in y
+    Hold({0.8f, 0.3f, 0});  // on B's edge, out of A's box but within twice it on both axes
     Frame(6);
     EXPECT_EQ(op->CurrentTarget(), Spot("A"));
     EXPECT_FLOAT_EQ(Spot("B")->ProgressOnTarget(), 0);
+
+    Hold({1.2f, 0.3f, 0});  // on B: twice A's box away in x only, as when moved along the row
+    Frame(2);
+    EXPECT_EQ(op->CurrentTarget(), Spot("B"));
+    EXPECT_GT(Spot("B")->ProgressOnTarget(), 0);
+    EXPECT_NEAR(Spot("A")->ProgressOnTarget(), 0.15f, 1e-3f);  // kept for later
+
+    Hold({1.2f, 1.35f, 0});  // twice B's box away in y only
+    Frame();
+    EXPECT_FALSE(op->CurrentTarget());
 }
 
 TEST_F(ToothStone, OverlappingSpotsAreCleanedInListOrderWithinTheSameFrame) {

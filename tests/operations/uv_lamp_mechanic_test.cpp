@@ -24,7 +24,7 @@ struct UVLamp : testing_operations::SpotFixture {
     ToothStoneTarget* S(int k) const { return Spot<ToothStoneTarget>(k); }
 };
 
-TEST_F(UVLamp, TheLockHoldsUntilThePointIsOutsideTheBoxOnBothAxes) {
+TEST_F(UVLamp, TheLockKeepsItsSpotWhileThePointIsInItsBoxAndMovesWhenThePointLeavesItOnEitherAxis) {
     UVLampMechanic* op = MakeLamp<UVLampMechanic>("UVLampMechanic");
     EXPECT_EQ(op->OperationType(), office::EToothOperation::UVLampMechanic);
     Hold({0.1f, 0, 0});
@@ -33,16 +33,16 @@ TEST_F(UVLamp, TheLockHoldsUntilThePointIsOutsideTheBoxOnBothAxes) {
     EXPECT_NEAR(S(0)->ProgressOnTarget(), 0.3f, 1e-3f);
     EXPECT_NEAR(S(0)->targetSpriteRenderer->color.a, 0.35f, 1e-3f);  // from 0.5 towards 0
 
-    Hold({0.6f, 0.2f, 0});  // on S1, out of S0's box in x only: nothing is cured
-    Frame(6);
+    Hold({0.45f, 0.2f, 0});  // on S1 too, still in S0's box: S0 keeps the lamp
+    Frame(2);
     EXPECT_EQ(op->CurrentTarget(), S(0));
     EXPECT_FLOAT_EQ(S(1)->ProgressOnTarget(), 0);
 
-    Hold({0.6f, 0.55f, 0});  // still on S1, now out of S0's box on both axes: the lock moves
+    Hold({0.6f, 0.2f, 0});  // on S1, out of S0's box in x only: the lock moves
     Frame(2);
     EXPECT_EQ(op->CurrentTarget(), S(1));
     EXPECT_GT(S(1)->ProgressOnTarget(), 0);
-    EXPECT_NEAR(S(0)->ProgressOnTarget(), 0.3f, 1e-3f);
+    EXPECT_NEAR(S(0)->ProgressOnTarget(), 0.4f, 1e-3f);
 }
 
 TEST_F(UVLamp, OverlappingSpotsTheSecondIsCuredInTheFrameTheFirstIsDoneAndTheLastEndsWithoutReward) {
