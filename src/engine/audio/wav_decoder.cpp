@@ -1,8 +1,9 @@
 #include "engine/audio/wav_decoder.h"
 
-#include <bit>
 #include <cmath>
 #include <cstring>
+
+#include "engine/core/bit_cast.h"
 
 namespace engine {
 namespace {
@@ -71,7 +72,7 @@ float Sample(const std::uint8_t* p, const Format& f) {
     }
     default:
         if (f.code == kFormatFloat) {
-            float v = std::bit_cast<float>(U32(p));
+            float v = BitCast<float>(U32(p));
             return std::isfinite(v) ? v : 0.0f;
         }
         return static_cast<float>(static_cast<std::int32_t>(U32(p))) / 2147483648.0f;

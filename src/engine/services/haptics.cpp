@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/browser.h"
+#endif
+
 namespace engine {
 namespace {
 
@@ -45,6 +49,9 @@ void Haptics::Play(HapticType type) {
 }
 
 void Haptics::Rumble(HapticType type) {
+#ifdef __EMSCRIPTEN__
+    browser::Vibrate(PatternFor(type).milliseconds);
+#else
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) return;
     SDL_GameController* controller = OpenedController(controller_);
     if (controller && !SDL_GameControllerGetAttached(controller)) {
@@ -60,6 +67,7 @@ void Haptics::Rumble(HapticType type) {
     }
     RumblePattern pattern = PatternFor(type);
     SDL_GameControllerRumble(controller, pattern.low, pattern.high, pattern.milliseconds);
+#endif
 }
 
 Haptics* Haptics::Current() { return g_current; }

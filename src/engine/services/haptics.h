@@ -1,7 +1,8 @@
 #pragma once
 // Haptics: haptic feedback of a few kinds. Each request rumbles the first connected SDL game
-// controller, when SDL's game-controller subsystem is up and one is attached, and is always
-// recorded so tests (and headless runs) can see what was asked for.
+// controller, when SDL's game-controller subsystem is up and one is attached (in the browser
+// build: vibrates the device where the browser can), and is always recorded so tests (and
+// headless runs) can see what was asked for.
 #include <cstdint>
 #include <vector>
 

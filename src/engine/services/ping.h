@@ -8,6 +8,8 @@
 //
 // Socket choice: an unprivileged ICMP datagram socket where the kernel allows it (Linux
 // net.ipv4.ping_group_range), else a raw ICMP socket (needs CAP_NET_RAW), else none.
+// In the browser build there is no ICMP at all: every request is unsendable at once (kind None,
+// never done), so the connectivity probe reads "not reachable" and opens no socket.
 #include <chrono>
 #include <cstdint>
 #include <memory>

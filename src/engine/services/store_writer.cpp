@@ -1,5 +1,9 @@
 #include "engine/services/store_writer.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/browser.h"
+#endif
+
 namespace engine {
 
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
@@ -10,6 +14,8 @@ StoreWriter::~StoreWriter() = default;
 void StoreWriter::Submit(Job job) {
     Outcome outcome;
     outcome.ok = job(&outcome.error);
+    // The file system is in memory: a finished write goes on to the page's persistent storage.
+    if (outcome.ok) browser::PersistSaveFolder();
     outcome_ = std::move(outcome);
 }
 

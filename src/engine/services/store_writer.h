@@ -2,7 +2,8 @@
 // StoreWriter: runs the preference store's file writes on a thread of its own, so that a durable
 // save (write, fsync, rename, directory fsync) never stalls a frame. Writes run one at a time in
 // the order submitted; a write submitted while another waits replaces it (the latest state wins).
-// Without threads (a browser build without them) a write runs inside Submit.
+// Without threads (a browser build without them) a write runs inside Submit, and one that
+// succeeded is then copied to the browser's persistent storage.
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -39,8 +40,10 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_, idle_;
     std::optional<Job> waiting_;
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
     bool running_ = false;  // a job is being written
     bool stopping_ = false;
+#endif
     std::optional<Outcome> outcome_;
     std::thread thread_;  // last: starts after the members above exist
 };

@@ -5,6 +5,10 @@
 
 #include "engine/services/screen.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/browser.h"
+#endif
+
 namespace engine {
 
 SdlWindowBackend::SdlWindowBackend(const std::string& title, int width, int height, bool fullscreen,
@@ -80,7 +84,12 @@ bool SdlWindowBackend::PumpEvents() {
     return running;
 }
 
-void SdlWindowBackend::Present() { SDL_RenderPresent(renderer_); }
+void SdlWindowBackend::Present() {
+    SDL_RenderPresent(renderer_);
+#ifdef __EMSCRIPTEN__
+    browser::FramePresented();
+#endif
+}
 
 void SdlWindowBackend::Apply(const ApplicationSettings& settings) {
     if (settings.sleepTimeout == sleepTimeout_) return;
@@ -92,11 +101,17 @@ void SdlWindowBackend::Apply(const ApplicationSettings& settings) {
 double SdlWindowBackend::PaceFrame(int fps) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     auto since = [&](std::uint64_t from) { return static_cast<double>(SDL_GetPerformanceCounter() - from) / frequency; };
+#ifdef __EMSCRIPTEN__
+    // The browser's animation frames set the pace; waiting here as well would stall the page.
+    (void)fps;
+    browser::WaitForAnimationFrame();
+#else
     // Sleeps to the frame's start: the system's timer wakes within a fraction of a millisecond,
     // so there is nothing to spin for.
     if (fps > 0)
         if (double wait = 1.0 / fps - since(lastFrame_); wait > 0)
             std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+#endif
     double dt = since(lastFrame_);
     lastFrame_ = SDL_GetPerformanceCounter();
     return dt;

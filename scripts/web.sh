@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Builds the browser version into build-web/ (dentist.html with its .js, .wasm and .data) with
+# Debian's emscripten; prints the download sizes against their goals. With --test it then plays
+# one level in headless Chromium (tests/web/browser_test.py). JOBS sets the parallel jobs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+RUN_TEST=0
+for arg in "$@"; do
+  case $arg in
+    --test) RUN_TEST=1 ;;
+    *) echo "web: unknown argument $arg (use --test)" >&2; exit 2 ;;
+  esac
+done
+OUT=${WEB_BUILD_DIR:-build-web}
+JOBS=${JOBS:-$(nproc)}
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}  # Debian's emscripten needs Debian's node modules
+export BINARYEN_CORES=$JOBS                       # wasm-opt takes every core otherwise
+
+PREFIX=$(JOBS=$JOBS bash scripts/web/deps.sh | tail -1)
+LAUNCHER=()
+if command -v ccache >/dev/null; then
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(cd .. && pwd)} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+  LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+STAGE=$PWD/$OUT/stage
+emcmake cmake -S . -B "$OUT" -G Ninja -DCMAKE_BUILD_TYPE=Release "${LAUNCHER[@]}" \
+  -DDENTIST_WEB_PREFIX="$PREFIX" -DDENTIST_WEB_STAGE="$STAGE" >/dev/null
+cmake --build "$OUT" --parallel "$JOBS" --target art
+
+# The package: data without the SVG sources and notes, the rendered art, and a free font (the
+# browser has no font folders). The stamp moves only when the package changed, so the link
+# reruns then and only then.
+rm -rf "$STAGE.new"
+mkdir -p "$STAGE.new/data/fonts"
+tar -C data --exclude='*.svg' --exclude='*.md' -cf - . | tar -C "$STAGE.new/data" -xf -
+cp /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$STAGE.new/data/fonts/"
+cp -r "$OUT/art" "$STAGE.new/art"
+if [[ -f $STAGE/stamp ]] && diff -rq -x stamp "$STAGE" "$STAGE.new" >/dev/null; then
+  rm -rf "$STAGE.new"
+else
+  rm -rf "$STAGE"
+  mv "$STAGE.new" "$STAGE"
+  touch "$STAGE/stamp"
+fi
+cmake --build "$OUT" --parallel "$JOBS" --target dentist
+
+size() { stat -c %s "$OUT/dentist.$1"; }
+mb() { awk -v b="$1" 'BEGIN { printf "%.2f MB", b / 1e6 }'; }
+wasm=$(size wasm) data=$(size data)
+echo "web: $OUT/dentist.html built"
+echo "web: dentist.wasm $(mb "$wasm") (goal at most 6 MB), dentist.data $(mb "$data") (goal at most 25 MB)," \
+  "dentist.js $(mb "$(size js)")"
+status=0
+((wasm <= 6000000)) || echo "web: warning: dentist.wasm is over its 6 MB goal" >&2
+((data <= 25000000)) || echo "web: warning: dentist.data is over its 25 MB goal" >&2
+if ((RUN_TEST)); then
+  python3 -B tests/web/browser_test.py "$OUT" || status=1
+fi
+exit $status

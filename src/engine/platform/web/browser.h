@@ -1,0 +1,20 @@
+#pragma once
+// The browser build's calls into the page (compiled only for WebAssembly).
+#include <string>
+
+namespace engine::browser {
+
+// Suspends the program until the browser's next animation frame (the page keeps running
+// meanwhile); the frame loop's only wait in the browser.
+void WaitForAnimationFrame();
+// Tells the page a frame was presented (it records when the first one was).
+void FramePresented();
+// Opens the address in a new tab that gets no handle back to this page; false when the browser
+// blocked it.
+bool OpenInNewTab(const std::string& url);
+// Vibrates for `milliseconds` where the browser can; false where it cannot.
+bool Vibrate(unsigned milliseconds);
+// Copies the save folder into the browser's persistent storage, in the background.
+void PersistSaveFolder();
+
+}  // namespace engine::browser

@@ -1,0 +1,255 @@
+#!/usr/bin/env python3
+"""Plays the browser build in headless Chromium, driven through the DevTools protocol.
+
+Serves build-web/ on a local port, taps Accept on the privacy screen with a touch, reloads with
+the built-in player for one level, checks it was won and saves a screenshot, then reloads once
+more and checks the progress came back from the browser's storage. Every wait has a deadline;
+a failure says what was waited for. Standard library only (no websocket package is installed).
+"""
+import base64
+import functools
+import http.server
+import json
+import os
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import urllib.request
+
+SAVE_FILE = "/libsdl/TinyTeethStudio/dentist/prefs.json"
+
+
+class Failure(Exception):
+    pass
+
+
+class DevTools:
+    """A minimal DevTools client over a WebSocket (RFC 6455 text frames)."""
+
+    def __init__(self, url):
+        host, rest = url[len("ws://"):].split("/", 1)
+        name, port = host.split(":")
+        self.sock = socket.create_connection((name, int(port)), timeout=30)
+        key = base64.b64encode(os.urandom(16)).decode()
+        self.sock.sendall((f"GET /{rest} HTTP/1.1\r\nHost: {host}\r\nUpgrade: websocket\r\n"
+                           f"Connection: Upgrade\r\nSec-WebSocket-Key: {key}\r\n"
+                           "Sec-WebSocket-Version: 13\r\n\r\n").encode())
+        answer = b""
+        while b"\r\n\r\n" not in answer:
+            answer += self.sock.recv(4096)
+        if b" 101 " not in answer.split(b"\r\n")[0]:
+            raise Failure(f"DevTools refused the connection: {answer[:80]!r}")
+        self.buffer = answer.split(b"\r\n\r\n", 1)[1]
+        self.next_id = 0
+        self.events = []
+        self.console = []
+
+    def _read(self, n):
+        while len(self.buffer) < n:
+            chunk = self.sock.recv(1 << 16)
+            if not chunk:
+                raise Failure("Chromium closed the DevTools connection")
+            self.buffer += chunk
+        out, self.buffer = self.buffer[:n], self.buffer[n:]
+        return out
+
+    def _frame(self):
+        message = b""
+        while True:
+            head = self._read(2)
+            fin, opcode, length = head[0] & 0x80, head[0] & 0x0F, head[1] & 0x7F
+            if length == 126:
+                length = int.from_bytes(self._read(2), "big")
+            elif length == 127:
+                length = int.from_bytes(self._read(8), "big")
+            payload = self._read(length)
+            if opcode == 0x9:  # ping
+                self._send(payload, 0xA)
+                continue
+            if opcode == 0x8:
+                raise Failure("Chromium closed the DevTools connection")
+            message += payload
+            if fin:
+                return json.loads(message)
+
+    def _send(self, data, opcode=0x1):
+        mask = os.urandom(4)
+        head = bytes([0x80 | opcode])
+        n = len(data)
+        head += bytes([0x80 | n]) if n < 126 else bytes([0x80 | 126]) + n.to_bytes(2, "big") \
+            if n < 65536 else bytes([0x80 | 127]) + n.to_bytes(8, "big")
+        self.sock.sendall(head + mask + bytes(b ^ mask[i % 4] for i, b in enumerate(data)))
+
+    def _note(self, message):
+        if message.get("method") == "Runtime.consoleAPICalled":
+            text = " ".join(str(a.get("value", a.get("description", ""))) for a in message["params"]["args"])
+            self.console.append(text)
+        elif message.get("method") == "Runtime.exceptionThrown":
+            self.console.append("exception: " + json.dumps(message["params"]["exceptionDetails"])[:500])
+        self.events.append(message)
+
+    def call(self, method, **params):
+        self.next_id += 1
+        self._send(json.dumps({"id": self.next_id, "method": method, "params": params}).encode())
+        while True:
+            message = self._frame()
+            if message.get("id") == self.next_id:
+                if "error" in message:
+                    raise Failure(f"{method} failed: {message['error']}")
+                return message.get("result", {})
+            self._note(message)
+
+    def pump(self, seconds):
+        """Reads events for up to `seconds`."""
+        self.sock.settimeout(seconds)
+        try:
+            self._note(self._frame())
+        except socket.timeout:
+            pass
+        finally:
+            self.sock.settimeout(30)
+
+    def evaluate(self, expression):
+        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True)
+        if "exceptionDetails" in result:
+            raise Failure(f"page script {expression!r} threw: {result['exceptionDetails'].get('text')}")
+        return result["result"].get("value")
+
+    def wait_for(self, what, test, seconds):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            value = test()
+            if value:
+                return value
+            self.pump(0.2)
+        tail = "\n  ".join(self.console[-15:])
+        raise Failure(f"timed out after {seconds:.0f} s waiting for {what}; last console lines:\n  {tail}")
+
+    def wait_for_console(self, text, seconds, start=0):
+        return self.wait_for(f"the console line {text!r}",
+                             lambda: any(text in line for line in self.console[start:]), seconds)
+
+
+def serve(folder):
+    handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=folder)
+    handler.extensions_map = {**handler.extensions_map, ".wasm": "application/wasm"}
+    handler.log_message = lambda *args: None
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def start_chromium(profile):
+    chromium = shutil.which("chromium") or shutil.which("chromium-browser")
+    if not chromium:
+        raise Failure("no chromium on this machine (scripts/setup.sh installs it)")
+    process = subprocess.Popen(
+        [chromium, "--headless=new", "--no-sandbox", "--enable-unsafe-swiftshader", "--use-gl=angle",
+         "--use-angle=swiftshader", "--no-first-run", "--no-default-browser-check", "--mute-audio",
+         "--autoplay-policy=no-user-gesture-required", "--window-size=1280,720",
+         f"--user-data-dir={profile}", "--remote-debugging-port=0", "about:blank"],
+        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    port_file = os.path.join(profile, "DevToolsActivePort")
+    deadline = time.monotonic() + 30
+    while not os.path.exists(port_file) or not open(port_file).read().strip():
+        if time.monotonic() > deadline or process.poll() is not None:
+            process.kill()
+            raise Failure("chromium did not open its DevTools port within 30 s")
+        time.sleep(0.1)
+    port = int(open(port_file).read().split()[0])
+    with urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list", timeout=10) as answer:
+        pages = [t for t in json.load(answer) if t["type"] == "page"]
+    return process, DevTools(pages[0]["webSocketDebuggerUrl"])
+
+
+def open_page(tools, url, first_frame_seconds):
+    start = len(tools.console)
+    tools.call("Page.navigate", url=url)
+    tools.wait_for("the page's first drawn frame", lambda: tools.evaluate(
+        "typeof Module === 'object' && Module.firstFrameAt !== undefined"), first_frame_seconds)
+    return start, tools.evaluate("Module.firstFrameAt")
+
+
+def saved_preferences(tools):
+    text = tools.evaluate(f"FS.analyzePath('{SAVE_FILE}').exists ? FS.readFile('{SAVE_FILE}', "
+                          "{encoding: 'utf8'}) : ''")
+    return json.loads(text) if text else {}
+
+
+def tap(tools, x, y):
+    point = [{"x": x, "y": y, "id": 1}]
+    tools.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=point)
+    tools.pump(0.15)
+    tools.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+
+def run(folder, shots):
+    server = serve(folder)
+    base = f"http://127.0.0.1:{server.server_address[1]}/dentist.html"
+    profile = tempfile.mkdtemp(prefix="dentist-chromium-")
+    process, tools = start_chromium(profile)
+    try:
+        tools.call("Runtime.enable")
+        tools.call("Page.enable")
+        tools.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=2)
+        tools.call("Emulation.setDeviceMetricsOverride", width=1280, height=720, deviceScaleFactor=1, mobile=False)
+
+        # First visit: the privacy screen, accepted with a finger.
+        start, first_frame = open_page(tools, base + "?verbose", 60)
+        tools.pump(1.5)
+        tap(tools, *ACCEPT_BUTTON)
+        tools.wait_for("the privacy answer saved in the browser", lambda: saved_preferences(tools).get("gdpr")
+                       is True and tools.evaluate("Module.savesPersisted > 0"), 20)
+
+        # Second visit: the built-in player wins one level.
+        start, _ = open_page(tools, base + "?verbose&autoplay&levels=1", 60)
+        tools.wait_for_console("autoplay: level 1 won", 150, start)
+        shot = tools.call("Page.captureScreenshot", format="png")
+        with open(os.path.join(shots, "web_level_won.png"), "wb") as out:
+            out.write(base64.b64decode(shot["data"]))
+        tools.wait_for_console("1 level(s) won, back in the reception", 60, start)
+        tools.wait_for("the program's exit", lambda: tools.evaluate("Module.exitCode !== undefined"), 30)
+        code = tools.evaluate("Module.exitCode")
+        if code != 0:
+            raise Failure(f"the program exited with {code}")
+        played = saved_preferences(tools).get("playedGamesCount")
+        tools.wait_for("the last save copied to the browser's storage",
+                       lambda: tools.evaluate("Module.savesPersisted") > 0, 20)
+        tools.pump(1.0)
+
+        # Third visit: the progress is back after the reload.
+        open_page(tools, base, 60)
+        after = saved_preferences(tools)
+        if played is None or after.get("playedGamesCount") != played or after.get("gdpr") is not True:
+            raise Failure(f"progress lost on reload: before {played!r}, after {after!r}")
+
+        # The canvas follows a resized window and its device pixel ratio.
+        tools.call("Emulation.setDeviceMetricsOverride", width=900, height=600, deviceScaleFactor=2, mobile=False)
+        tools.wait_for("the canvas at 1800x1200 pixels after the window became 900x600 at ratio 2",
+                       lambda: tools.evaluate("[Module.canvas.width, Module.canvas.height]") == [1800, 1200], 10)
+        print(f"web test: first frame {first_frame / 1000:.2f} s after page load (goal at most 2 s); "
+              f"level won; playedGamesCount {played} kept across a reload; screenshot "
+              f"{os.path.join(shots, 'web_level_won.png')}")
+    finally:
+        process.kill()
+        process.wait(timeout=10)
+        server.shutdown()
+        shutil.rmtree(profile, ignore_errors=True)
+
+
+# Centre of the privacy screen's Accept button in the 1280x720 window.
+ACCEPT_BUTTON = (640, 493)
+
+if __name__ == "__main__":
+    folder = sys.argv[1] if len(sys.argv) > 1 else "build-web"
+    shots = os.path.join(folder, "test-shots")
+    os.makedirs(shots, exist_ok=True)
+    try:
+        run(folder, shots)
+    except Failure as failure:
+        print(f"web test FAILED: {failure}", file=sys.stderr)
+        sys.exit(1)
