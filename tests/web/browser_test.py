@@ -135,9 +135,13 @@ class DevTools:
 
 
 def serve(folder):
-    handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=folder)
-    handler.extensions_map = {**handler.extensions_map, ".wasm": "application/wasm"}
-    handler.log_message = lambda *args: None
+    class Handler(http.server.SimpleHTTPRequestHandler):
+        extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
+
+        def log_message(self, *args):
+            pass
+
+    handler = functools.partial(Handler, directory=folder)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
@@ -177,7 +181,15 @@ def open_page(tools, url, first_frame_seconds):
 def saved_preferences(tools):
     text = tools.evaluate(f"FS.analyzePath('{SAVE_FILE}').exists ? FS.readFile('{SAVE_FILE}', "
                           "{encoding: 'utf8'}) : ''")
-    return json.loads(text) if text else {}
+    if not text:
+        return {}
+    # The game's own entries hold versioned JSON text: {"m_Version": ..., "m_Value": ...}.
+    def value(entry):
+        try:
+            return json.loads(entry["value"])["m_Value"]
+        except (TypeError, ValueError, KeyError):
+            return entry["value"]
+    return {key: value(entry) for key, entry in json.loads(text)["entries"].items()}
 
 
 def tap(tools, x, y):
