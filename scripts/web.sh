@@ -23,7 +23,7 @@ if command -v ccache >/dev/null; then
   LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
 STAGE=$PWD/$OUT/stage
-emcmake cmake -S . -B "$OUT" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel "${LAUNCHER[@]}" \
+emcmake cmake -S . -B "$OUT" -G Ninja -DCMAKE_BUILD_TYPE=Release "${LAUNCHER[@]}" \
   -DDENTIST_WEB_PREFIX="$PREFIX" -DDENTIST_WEB_STAGE="$STAGE" >/dev/null
 cmake --build "$OUT" --parallel "$JOBS" --target art
 

@@ -47,9 +47,21 @@ bool WriteAll(int fd, std::string_view content) {
     return true;
 }
 
+// Puts what was written on the disk. In the browser the file system is in memory and its fsync
+// would copy the whole mount to IndexedDB and suspend the program meanwhile; there the store's
+// writer copies the save folder once the whole write is done.
+int SyncToDisk(int fd) {
+#ifdef __EMSCRIPTEN__
+    (void)fd;
+    return 0;
+#else
+    return ::fsync(fd);
+#endif
+}
+
 bool SyncDirectory(const std::filesystem::path& dir, std::string* error) {
     FileDescriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.Get() < 0 || ::fsync(fd.Get()) != 0) {
+    if (fd.Get() < 0 || SyncToDisk(fd.Get()) != 0) {
         *error = Reason("cannot sync directory", dir);
         return false;
     }
@@ -66,7 +78,7 @@ bool WriteTemporary(const std::filesystem::path& tmp, std::string_view content, 
         return false;
     }
     // The umask can only narrow the mode; set it exactly anyway.
-    if (::fchmod(fd.Get(), 0600) != 0 || !WriteAll(fd.Get(), content) || ::fsync(fd.Get()) != 0) {
+    if (::fchmod(fd.Get(), 0600) != 0 || !WriteAll(fd.Get(), content) || SyncToDisk(fd.Get()) != 0) {
         *error = Reason("cannot write", tmp);
         return false;
     }
