@@ -5,7 +5,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -136,11 +138,29 @@ template <> struct Serializer<std::string> {
 
 template <typename T>
 struct Serializer<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
+    // A number the type cannot hold (3e9 for an int, 1e39 for a float) or a fraction for a whole
+    // number is an error; the field keeps its value.
     static void Read(T& v, const Json& j, ReadContext& ctx) {
         double d = 0;
-        detail::ReadNumber(j, d, ctx);
+        if (!j.is_number()) {
+            ctx.Error("expected a number");
+            return;
+        }
+        d = j.get<double>();
         if constexpr (std::is_integral_v<T>) {
-            if (d != static_cast<double>(static_cast<long long>(d))) ctx.Error("expected a whole number");
+            const double upper = std::ldexp(1.0, std::numeric_limits<T>::digits);
+            const double lower = std::is_signed_v<T> ? -upper : 0.0;
+            if (!(d >= lower && d < upper)) {
+                ctx.Error(j.dump() + " is out of range for a whole number");
+                return;
+            }
+            if (d != std::trunc(d)) {
+                ctx.Error("expected a whole number");
+                return;
+            }
+        } else if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<T>::max()))) {
+            ctx.Error(j.dump() + " is out of range");
+            return;
         }
         v = static_cast<T>(d);
     }
