@@ -2,8 +2,9 @@
 //   office_frame_us: the most expensive operation kind of the office: for each kind with a level
 //     asset of its own, the mean frame while the built-in player plays that operation, from its
 //     start until the driver moves on (the office is loaded again, untimed, for the next round);
-//   office_load_ms: loading the office scene with its patient, art already in the cache as it is
-//     after the game's first visit.
+//   office_load_ms: a repeat visit with its art decoded: loading the office scene with its patient
+//     while every picture it uses is already in the cache, as after the game's first visit (the
+//     first visit's decoding is not in this figure).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

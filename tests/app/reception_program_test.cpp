@@ -55,7 +55,7 @@ std::vector<float> Coarse(const engine::AudioClip& clip) {
     for (std::int64_t f = 0; f + kBlock <= clip.Frames(); f += kBlock) {
         float sum = 0;
         for (int k = 0; k < kBlock; ++k)
-            for (int c = 0; c < channels; ++c) sum += std::fabs(clip.Samples()[(f + k) * channels + c]);
+            for (int c = 0; c < channels; ++c) sum += std::fabs(clip.Sample((f + k) * channels + c));
         out.push_back(sum / static_cast<float>(kBlock * channels));
     }
     return out;

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_clip.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -31,19 +32,33 @@ std::vector<float> ResampleToMixRate(std::span<const float> in, int channels, in
 
 }  // namespace
 
-AudioClip::AudioClip(std::string name, int channels, std::vector<float> samples)
-    : name_(std::move(name)),
-      channels_(channels),
-      frames_(static_cast<std::int64_t>(samples.size()) / channels),
-      samples_(std::move(samples)) {}
+AudioClip::AudioClip(std::string name, int channels, std::vector<float> samples, bool sixteenBits)
+    : name_(std::move(name)), channels_(channels), frames_(static_cast<std::int64_t>(samples.size()) / channels) {
+    // Resampling 16-bit data stays within full scale; beyond it a clip keeps its floats.
+    sixteenBits = sixteenBits && std::all_of(samples.begin(), samples.end(), [](float v) { return v >= -1.0f && v <= 1.0f; });
+    if (!sixteenBits) {
+        samples_ = std::move(samples);
+        return;
+    }
+    sixteenBits_ = true;
+    samples16_.resize(samples.size());
+    std::transform(samples.begin(), samples.end(), samples16_.begin(), [](float v) {
+        return static_cast<std::int16_t>(std::clamp<long>(std::lround(v * 32768.0f), -32768, 32767));
+    });
+}
+
+float AudioClip::Sample(std::int64_t index) const {
+    return Is16Bit() ? static_cast<float>(samples16_[static_cast<std::size_t>(index)]) / 32768.0f
+                     : samples_[static_cast<std::size_t>(index)];
+}
 
 double AudioClip::Length() const { return static_cast<double>(frames_) / kMixRate; }
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, int channels, int sampleRate,
-                                                  std::span<const float> interleaved) {
+                                                  std::span<const float> interleaved, bool sixteenBits) {
     if ((channels != 1 && channels != 2) || sampleRate <= 0) return nullptr;
     std::vector<float> samples = ResampleToMixRate(interleaved, channels, sampleRate);
-    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), channels, std::move(samples)));
+    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), channels, std::move(samples), sixteenBits));
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& path, std::string* error) {
@@ -59,7 +74,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& path, st
         if (error) *error = "Audio clip " + path.string() + ": " + why;
         return nullptr;
     }
-    return FromSamples(path.stem().string(), wav->channels, wav->sampleRate, wav->samples);
+    return FromSamples(path.stem().string(), wav->channels, wav->sampleRate, wav->samples, wav->sixteenBitsOrLess);
 }
 
 }  // namespace engine

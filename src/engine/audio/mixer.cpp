@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/audio/audio_format.h"
@@ -28,7 +29,22 @@ Float4 Load4(const float* p) {
 }
 void Store4(float* p, Float4 v) { std::memcpy(p, &v, sizeof v); }
 
-void AddMono(const float* __restrict src, std::int64_t frames, float gain, float* __restrict mix) {
+// Four samples of a clip as floats: its own floats, or 16-bit ones at full scale 1.
+using Short4 = std::int16_t __attribute__((vector_size(8)));
+Float4 Load4(const std::int16_t* p) {
+    Short4 v;
+    std::memcpy(&v, p, sizeof v);
+    return __builtin_convertvector(v, Float4);
+}
+float One(const float* p) { return *p; }
+float One(const std::int16_t* p) { return static_cast<float>(*p); }
+// 16-bit samples are scaled to full scale 1 with the voice's gain.
+float GainFor(const float*, float gain) { return gain; }
+float GainFor(const std::int16_t*, float gain) { return gain / 32768.0f; }
+
+template <typename S>
+void AddMono(const S* __restrict src, std::int64_t frames, float gain, float* __restrict mix) {
+    gain = GainFor(src, gain);
     std::int64_t i = 0;
     for (; i + 4 <= frames; i += 4) {
         Float4 s = Load4(src + i) * gain;
@@ -37,15 +53,23 @@ void AddMono(const float* __restrict src, std::int64_t frames, float gain, float
         Store4(m + 4, Load4(m + 4) + Float4{s[2], s[2], s[3], s[3]});
     }
     for (; i < frames; ++i) {
-        mix[2 * i] += src[i] * gain;
-        mix[2 * i + 1] += src[i] * gain;
+        mix[2 * i] += One(src + i) * gain;
+        mix[2 * i + 1] += One(src + i) * gain;
     }
 }
 
-void AddStereo(const float* __restrict src, std::int64_t frames, float gain, float* __restrict mix) {
+template <typename S>
+void AddStereo(const S* __restrict src, std::int64_t frames, float gain, float* __restrict mix) {
+    gain = GainFor(src, gain);
     std::int64_t i = 0, samples = 2 * frames;
     for (; i + 4 <= samples; i += 4) Store4(mix + i, Load4(mix + i) + Load4(src + i) * gain);
-    for (; i < samples; ++i) mix[i] += src[i] * gain;
+    for (; i < samples; ++i) mix[i] += One(src + i) * gain;
+}
+
+template <typename S>
+void AddVoice(const S* src, int channels, std::int64_t frames, float gain, float* mix) {
+    if (channels == 1) AddMono(src, frames, gain, mix);
+    else AddStereo(src, frames, gain, mix);
 }
 
 void ScaleAndClamp(float* mix, std::int64_t frames, float gain) {
@@ -161,10 +185,10 @@ void Mixer::AdvanceVoice(Voice& v, std::int64_t frames, float* mix) {
         if (done == frames) return;
         std::int64_t n = std::min(frames - done, length - v.position);
         if (audible) {
-            const float* src = clip.Samples() + v.position * clip.Channels();
+            const std::int64_t at = v.position * clip.Channels();
             float* dst = mix + done * kMixChannels;
-            if (clip.Channels() == 1) AddMono(src, n, v.volume, dst);
-            else AddStereo(src, n, v.volume, dst);
+            if (clip.Is16Bit()) AddVoice(clip.Samples16() + at, clip.Channels(), n, v.volume, dst);
+            else AddVoice(clip.Samples() + at, clip.Channels(), n, v.volume, dst);
         }
         v.position += n;
         done += n;

@@ -120,6 +120,7 @@ std::optional<WavData> DecodeWav(std::span<const std::uint8_t> bytes, std::strin
     WavData out;
     out.channels = format->channels;
     out.sampleRate = static_cast<int>(format->rate);
+    out.sixteenBitsOrLess = format->code == kFormatPcm && format->bits <= 16;
     std::size_t bytesPerSample = format->bits / 8;
     std::size_t count = data.size() / format->blockAlign * format->channels;  // a partial last frame is dropped
     out.samples.resize(count);

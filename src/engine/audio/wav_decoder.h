@@ -12,6 +12,7 @@ namespace engine {
 struct WavData {
     int channels = 0;
     int sampleRate = 0;
+    bool sixteenBitsOrLess = false;  // 8- or 16-bit integer samples
     std::vector<float> samples;  // interleaved when stereo
 };
 

@@ -136,6 +136,7 @@ TEST_F(AudioClipFiles, LoadsEveryFormatAtTheMixRate) {
         ASSERT_TRUE(clip) << error;
         EXPECT_EQ(clip->Name(), "tone");
         EXPECT_EQ(clip->Channels(), s.channels);
+        EXPECT_EQ(clip->Is16Bit(), s.format == 1 && s.bits <= 16) << "16-bit sources are kept as 16-bit, finer ones as float";
         std::int64_t expected = std::llround(static_cast<double>(frames) * kMixRate / s.rate);
         ASSERT_EQ(clip->Frames(), expected);
         EXPECT_DOUBLE_EQ(clip->Length(), static_cast<double>(expected) / kMixRate);
@@ -143,9 +144,9 @@ TEST_F(AudioClipFiles, LoadsEveryFormatAtTheMixRate) {
             // Linear resampling of a ramp is exact; past the last source frame it holds.
             double at = std::min(static_cast<double>(i) * s.rate / kMixRate, frames - 1.0);
             float want = Ramp(at, frames);
-            ASSERT_NEAR(clip->Samples()[i * s.channels], want, c.tolerance) << "frame " << i;
+            ASSERT_NEAR(clip->Sample(i * s.channels), want, c.tolerance) << "frame " << i;
             if (s.channels == 2) {
-                ASSERT_NEAR(clip->Samples()[i * 2 + 1], -want, c.tolerance) << "frame " << i;
+                ASSERT_NEAR(clip->Sample(i * 2 + 1), -want, c.tolerance) << "frame " << i;
             }
         }
     }

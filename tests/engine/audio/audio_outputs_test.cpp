@@ -29,7 +29,7 @@ std::shared_ptr<AudioClip> Sine(double seconds, float amplitude) {
 float Peak(const AudioClip& clip, std::int64_t from, std::int64_t to) {
     float peak = 0;
     for (std::int64_t i = from * clip.Channels(); i < to * clip.Channels(); ++i)
-        peak = std::max(peak, std::abs(clip.Samples()[i]));
+        peak = std::max(peak, std::abs(clip.Sample(i)));
     return peak;
 }
 

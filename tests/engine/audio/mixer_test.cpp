@@ -238,6 +238,27 @@ TEST_F(MixerTest, StereoKeepsSidesAndMonoFillsBoth) {
     }
 }
 
+TEST_F(MixerTest, SixteenBitClipsMixLikeTheirFloats) {
+    // A ramp over odd lengths, so both the four-at-a-time and the remaining samples are mixed.
+    for (int channels : {1, 2}) {
+        std::vector<float> ramp(static_cast<std::size_t>(803 * channels));
+        for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<float>(i % 401) / 400.0f - 0.5f;
+        auto asFloat = AudioClip::FromSamples("float", channels, kMixRate, ramp);
+        auto as16 = AudioClip::FromSamples("16", channels, kMixRate, ramp, /*sixteenBits=*/true);
+        ASSERT_FALSE(asFloat->Is16Bit());
+        ASSERT_TRUE(as16->Is16Bit());
+        Mixer a, b;
+        CaptureOutput outA, outB;
+        a.Play(asFloat, {.volume = 0.7f, .startTime = 3.0 / kMixRate});
+        b.Play(as16, {.volume = 0.7f, .startTime = 3.0 / kMixRate});
+        a.Advance(kStep, &outA);
+        b.Advance(kStep, &outB);
+        ASSERT_EQ(outA.mix.size(), outB.mix.size());
+        for (std::size_t i = 0; i < outA.mix.size(); ++i)
+            ASSERT_NEAR(outA.mix[i], outB.mix[i], 0.7f / 32768) << channels << " channels, sample " << i;
+    }
+}
+
 TEST_F(MixerTest, StopEndsWithoutReportAndListenersMayPlay) {
     VoiceId stopped = mixer.Play(Constant(0.1, 0.5f));
     mixer.Stop(stopped);
