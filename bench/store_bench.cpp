@@ -12,53 +12,62 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void BM_StoreFlush(benchmark::State& state) {
-    fs::path dir = fs::temp_directory_path() / fmt::format("dentist-bench-{}", std::random_device{}());
+// A store in a fresh folder holding the game's ten saved records; removed with its folder.
+class BenchStore {
+public:
+    BenchStore() : dir_(fs::temp_directory_path() / fmt::format("dentist-bench-{}", std::random_device{}())) {
+        if (!store.Open(dir_)) return;
+        opened_ = true;
+        const char* keys[] = {"AppInfo", "level", "playedGamesCount", "Money", "isFirstStart",
+                              "moneyAmountReceived", "Settings", "gdpr", "charactersReceptionPositions", "appRated"};
+        for (const char* key : keys)
+            store.SetString(key, R"({"m_Version":"0.1.0","m_Value":{"isSoundEnable":true,"isVibrationEnable":true,)"
+                                 R"("effectVolumeCoefficient":1.0,"ambientVolumeCoefficient":0.75}})");
+    }
+    ~BenchStore() {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    bool opened() const { return opened_; }
+    // A changed record makes every flush a real write.
+    void ChangeARecord() { store.SetString("level", fmt::format(R"({{"m_Version":"0.1.0","m_Value":{}}})", ++counter_)); }
+
     engine::PreferenceStore store;
-    if (!store.Open(dir)) {
+
+private:
+    fs::path dir_;
+    bool opened_ = false;
+    int counter_ = 0;
+};
+
+void BM_StoreFlush(benchmark::State& state) {
+    BenchStore bench;
+    if (!bench.opened()) {
         state.SkipWithError("cannot open the save directory");
         return;
     }
-    const char* keys[] = {"AppInfo", "level", "playedGamesCount", "Money", "isFirstStart",
-                          "moneyAmountReceived", "Settings", "gdpr", "charactersReceptionPositions", "appRated"};
-    for (const char* key : keys)
-        store.SetString(key, R"({"m_Version":"0.1.0","m_Value":{"isSoundEnable":true,"isVibrationEnable":true,)"
-                             R"("effectVolumeCoefficient":1.0,"ambientVolumeCoefficient":0.75}})");
-    int counter = 0;
     for (auto _ : state) {
-        // A changed record makes every flush a real write.
-        store.SetString("level", fmt::format(R"({{"m_Version":"0.1.0","m_Value":{}}})", ++counter));
-        if (!store.Flush()) {
+        bench.ChangeARecord();
+        if (!bench.store.Flush()) {
             state.SkipWithError("flush failed");
             break;
         }
     }
-    std::error_code ec;
-    fs::remove_all(dir, ec);
 }
 BENCHMARK(BM_StoreFlush)->Unit(benchmark::kMillisecond);
 
 // What a frame's save costs the main thread: the change and the hand-over to the writer thread.
 void BM_StoreSaveOnTheMainThread(benchmark::State& state) {
-    fs::path dir = fs::temp_directory_path() / fmt::format("dentist-bench-{}", std::random_device{}());
-    engine::PreferenceStore store;
-    if (!store.Open(dir)) {
+    BenchStore bench;
+    if (!bench.opened()) {
         state.SkipWithError("cannot open the save directory");
         return;
     }
-    const char* keys[] = {"AppInfo", "level", "playedGamesCount", "Money", "isFirstStart",
-                          "moneyAmountReceived", "Settings", "gdpr", "charactersReceptionPositions", "appRated"};
-    for (const char* key : keys)
-        store.SetString(key, R"({"m_Version":"0.1.0","m_Value":{"isSoundEnable":true,"isVibrationEnable":true,)"
-                             R"("effectVolumeCoefficient":1.0,"ambientVolumeCoefficient":0.75}})");
-    int counter = 0;
     for (auto _ : state) {
-        store.SetString("level", fmt::format(R"({{"m_Version":"0.1.0","m_Value":{}}})", ++counter));
-        store.FlushInBackground();
+        bench.ChangeARecord();
+        bench.store.FlushInBackground();
     }
-    if (!store.Flush()) state.SkipWithError("the background writes failed");
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    if (!bench.store.Flush()) state.SkipWithError("the background writes failed");
 }
 BENCHMARK(BM_StoreSaveOnTheMainThread)->Unit(benchmark::kMicrosecond);
 
