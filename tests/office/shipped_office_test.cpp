@@ -2,6 +2,7 @@
 // its two-step home button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,9 +11,13 @@
 #include "engine/core/core_fixture.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_loader.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/services/screen.h"
 #include "engine/services/preference_store.h"
 #include "engine/services/temp_dir.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_system.h"
 #include "engine/ui/rect_transform.h"
 #include "office/dentist_game_manager.h"
 #include "office/levels_config.h"
@@ -130,5 +135,62 @@ TEST_F(ShippedOffice, TheHomeButtonFirstSlidesOutTheButtonThatLeavesAndTakesItBa
     Frame(240);
     EXPECT_FLOAT_EQ(twoStep->buttonBackground->anchoredPosition().y, restY);
 }
+
+// The box of a UI element's rectangle on the screen, in pixels.
+engine::Rect ScreenBox(const engine::RectTransform& element) {
+    const engine::Rect r = element.rect();
+    const engine::Vec3 a = element.TransformPoint({r.x, r.y, 0});
+    const engine::Vec3 b = element.TransformPoint({r.x + r.width, r.y + r.height, 0});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+engine::Rect WorldToScreen(const engine::Camera& camera, const engine::Rect& world) {
+    const engine::Vec3 a = camera.WorldToScreenPoint({world.x, world.y, 0});
+    const engine::Vec3 b = camera.WorldToScreenPoint({world.x + world.width, world.y + world.height, 0});
+    return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+struct LevelHud : ShippedOffice, testing::WithParamInterface<std::tuple<std::string, std::pair<int, int>>> {};
+
+// The level bar and its star stay on the screen and off every picture of the patient's head
+// (ears, mane and eyes included) once the patient is seated, on 16:9 and 19.5:9 screens.
+TEST_P(LevelHud, TheLevelBarKeepsOffThePatientsHead) {
+    const auto& [patient, size] = GetParam();
+    engine::Screen::Get().SetSize(size.first, size.second);
+    auto& queue = *shell::PlayerData::Instance()->indexesOfPlacesCharactersReception;
+    queue.SetValue({{patient}});
+    queue.Save();
+    Load(office::ToString(office::EToothOperation::ToothStoneMechanic));
+    ASSERT_TRUE(driver && driver->currentCharacter);
+    Frame(240);  // the entrance and the mouth opening
+    const engine::Transform* head = driver->currentCharacter->transform()->Find("body/head");
+    ASSERT_NE(head, nullptr);
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    std::vector<engine::Rect> face;
+    for (auto* part : head->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>())
+        if (part->sprite) face.push_back(WorldToScreen(*camera, part->worldBounds()));
+    ASSERT_FALSE(face.empty());
+
+    engine::CanvasSystem::Get().UpdateLayout();
+    const engine::GameObject* bar = engine::GameObject::Find("LevelCanvas/SafeArea/ProgressBar");
+    ASSERT_NE(bar, nullptr);
+    const engine::Rect screen{0, 0, static_cast<float>(size.first), static_cast<float>(size.second)};
+    for (auto* element : bar->GetComponentsInChildren<engine::RectTransform>()) {
+        const engine::Rect box = ScreenBox(*element);
+        EXPECT_TRUE(screen.Contains(box.min()) && screen.Contains(box.max()))
+            << element->gameObject()->name() << " at " << box.x << "," << box.y << " " << box.width << "x" << box.height;
+        for (const engine::Rect& part : face)
+            EXPECT_FALSE(Overlap(box, part)) << element->gameObject()->name() << " covers the " << patient << "'s head";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Patients, LevelHud,
+                         testing::Combine(testing::Values("lion", "bear", "elephant", "crocodile"),
+                                          testing::Values(std::pair{1920, 1080}, std::pair{2340, 1080})));
 
 }  // namespace

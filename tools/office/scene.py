@@ -60,22 +60,33 @@ def reward_effect_template(generator):
     common.write("templates/Office/RewardEffect.json", {"object": effect}, generator)
 
 
+# The level bar stands upright at the left, under the home button: the patients' heads (the
+# elephant's ears reach 285 px from each side) fill the top of the screen, so a bar across the top
+# would cover a face. The level canvas matches the screen's height like the camera, so the bar keeps
+# its place beside the patient on every screen shape.
+LEVEL_BAR = {"x": 110, "y": -40, "size": [80, 560]}
+
+
+def level_bar():
+    return {"name": "ProgressBar", "transform": rect([0, 0.5], [LEVEL_BAR["x"], LEVEL_BAR["y"]], LEVEL_BAR["size"]),
+            "components": [{"type": "Image", "fields": {"sprite": "office/level_bar_back", "raycastTarget": False}}],
+            "children": [
+                {"name": "Fill", "transform": dict(STRETCH), "components": [{"type": "Image", "fields": {
+                    "sprite": "office/level_bar_fill", "type": 1, "fillMethod": "Vertical", "fillOrigin": 0,
+                    "fillAmount": 0, "raycastTarget": False}}]},
+                {"name": "Start", "transform": rect([0.5, 0], [0, 30], [10, 10])},
+                {"name": "End", "transform": rect([0.5, 1], [0, -30], [10, 10])},
+                {"name": "Particles", "transform": rect([0.5, 0], [0, 30], [90, 90]),
+                 "components": [{"type": "Image", "fields": {"sprite": "ui/sparkle", "raycastTarget": False}},
+                                {"type": "MigateAnimation", "fields": {"migateCoefficient": 1.3,
+                                                                       "startOnActivate": True}}]},
+                {"name": "Star", "transform": rect([0.5, 1], [0, 10], [120, 120]),
+                 "components": [{"type": "Image", "fields": {"sprite": "office/level_bar_star",
+                                                              "raycastTarget": False}}]}]}
+
+
 def level_canvas(ref, driver_call):
-    bar = {"name": "ProgressBar", "transform": rect([0.5, 1], [0, -90], [820, 80]),
-           "components": [{"type": "Image", "fields": {"sprite": "office/level_bar_back", "raycastTarget": False}}],
-           "children": [
-               {"name": "Fill", "transform": dict(STRETCH), "components": [{"type": "Image", "fields": {
-                   "sprite": "office/level_bar_fill", "type": 1, "fillMethod": 0, "fillOrigin": 0,
-                   "fillAmount": 0, "raycastTarget": False}}]},
-               {"name": "Start", "transform": rect([0, 0.5], [30, 0], [10, 10])},
-               {"name": "End", "transform": rect([1, 0.5], [-30, 0], [10, 10])},
-               {"name": "Particles", "transform": rect([0, 0.5], [30, 0], [90, 90]),
-                "components": [{"type": "Image", "fields": {"sprite": "ui/sparkle", "raycastTarget": False}},
-                               {"type": "MigateAnimation", "fields": {"migateCoefficient": 1.3,
-                                                                      "startOnActivate": True}}]},
-               {"name": "Star", "transform": rect([1, 0.5], [10, 0], [120, 120]),
-                "components": [{"type": "Image", "fields": {"sprite": "office/level_bar_star",
-                                                             "raycastTarget": False}}]}]}
+    bar = level_bar()
     # Two steps home, so that a stray tap does not end the level: the home button slides out a
     # background carrying the button that really leaves; it slides back by itself.
     home_back = {"name": "HomeBackground", "transform": rect([0, 1], [120, -120], [190, 190]),
@@ -96,7 +107,7 @@ def level_canvas(ref, driver_call):
                            {"type": "ButtonBackgroundAnimation", "fields": {
                                "buttonBackground": ref("LevelCanvas/SafeArea/HomeBackground"), "targetYPosOffset": 190}}]}
     return {"name": "LevelCanvas", "transform": dict(STRETCH),
-            "components": [{"type": "Canvas", "fields": {"sortingOrder": 10}},
+            "components": [{"type": "Canvas", "fields": {"sortingOrder": 10, "matchWidthOrHeight": 1}},
                            {"type": "UIProgressBarParticle", "fields": {
                                "particlesRect": ref("LevelCanvas/SafeArea/ProgressBar/Particles"),
                                "startPoint": ref("LevelCanvas/SafeArea/ProgressBar/Start"),
