@@ -19,6 +19,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_context.h"
 #include "engine/render/render_system.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/services/screen.h"
 #include "figures.h"
@@ -119,7 +120,7 @@ void CollectArt(const engine::Json& j, std::set<std::string>& out) {
     if (j.is_string()) {
         std::string s = j.get<std::string>();
         std::error_code ec;
-        if (engine::Resources::IsSafePath(s) && fs::exists(engine::Resources::artRoot() / (s + ".png"), ec)) out.insert(s);
+        if (engine::Resources::IsSafePath(s) && fs::exists(engine::ArtFile(s), ec)) out.insert(s);
     } else if (j.is_structured()) {
         for (const auto& e : j) CollectArt(e, out);
     }
@@ -156,7 +157,7 @@ void BM_ColdStart_DecodeFiles(benchmark::State& state) {
         benchmark::DoNotOptimize(engine::Resources::ReadJson(data / "scenes/engine_showcase.json", error));
         for (const std::string& path : art) {
             engine::ImagePixels pixels;
-            engine::ReadImageFile(engine::Resources::artRoot() / (path + ".png"), pixels, error);
+            engine::ReadImageFile(engine::ArtFile(path), pixels, error);
             benchmark::DoNotOptimize(pixels.rgba.data());
             fs::path record = data / "art" / (path + ".import.json");
             std::error_code ec;

@@ -1,17 +1,21 @@
-# Renders every data/art/**/*.svg to ${CMAKE_BINARY_DIR}/art/**/*.png, only when the SVG changed.
+# Renders every data/art/**/*.svg at 1x and 2x of its own size (the reference resolution's pixels)
+# to ${CMAKE_BINARY_DIR}/art/1x/**/*.png and art/2x/**/*.png, only when the SVG changed. The game
+# loads the scale that fits its window (engine::Sprite::SetArtScale).
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 file(GLOB_RECURSE ART_SVGS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/art/*.svg)
 set(ART_PNGS)
 foreach(svg ${ART_SVGS})
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/data/art ${svg})
   string(REGEX REPLACE "\\.svg$" ".png" rel_png ${rel})
-  set(png ${CMAKE_BINARY_DIR}/art/${rel_png})
-  get_filename_component(png_dir ${png} DIRECTORY)
-  add_custom_command(OUTPUT ${png}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${png_dir}
-    COMMAND ${RSVG_CONVERT} --zoom=2 --format=png --output=${png} ${svg}
-    DEPENDS ${svg}
-    COMMENT "art ${rel}" VERBATIM)
-  list(APPEND ART_PNGS ${png})
+  foreach(scale 1 2)
+    set(png ${CMAKE_BINARY_DIR}/art/${scale}x/${rel_png})
+    get_filename_component(png_dir ${png} DIRECTORY)
+    add_custom_command(OUTPUT ${png}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${png_dir}
+      COMMAND ${RSVG_CONVERT} --zoom=${scale} --format=png --output=${png} ${svg}
+      DEPENDS ${svg}
+      COMMENT "art ${scale}x ${rel}" VERBATIM)
+    list(APPEND ART_PNGS ${png})
+  endforeach()
 endforeach()
 add_custom_target(art ALL DEPENDS ${ART_PNGS})

@@ -8,10 +8,12 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/project.h"
 #include "engine/input/pointer_input.h"
 #include "engine/platform/headless/headless_backend.h"
 #include "engine/platform/sdl/sdl_window_backend.h"
 #include "engine/render/render_system.h"
+#include "engine/render/sprite.h"
 #include "engine/services/screen.h"
 
 namespace app {
@@ -43,12 +45,21 @@ void Presentation::Attach(engine::Engine& engine) {
     engine_ = &engine;
     int w = 0, h = 0;
     backend_->OutputSize(w, h);
+    FitArtScale(w, h);
     engine.Module<engine::Screen>().SetSize(w, h, backend_->dpi());
     engine.Module<engine::Screen>().SimulateSafeArea(options_.safeArea);
     engine.Module<engine::RenderSystem>().SetTarget(backend_->renderer());
     engine.Module<engine::RenderSystem>().SetDrawEnabled(!options_.headless);
     engine.Module<engine::RenderSystem>().SetSkipUnchanged(!options_.headless);
     if (auto device = backend_->pointerDevice()) engine.Module<engine::PointerInput>().SetDevice(device);
+}
+
+void Presentation::FitArtScale(int width, int height) {
+    const int scale = engine::Sprite::ArtScaleFor(width, height, engine::ProjectSettings::Current().referenceResolution);
+    if (scale == artScale_) return;
+    artScale_ = scale;
+    engine::Sprite::SetArtScale(scale);
+    engine::Log::Info("Art at {}x for a {}x{} output", scale, width, height);
 }
 
 bool Presentation::ScreenshotDue(double gameTime) const {
@@ -65,6 +76,7 @@ bool Presentation::BeginFrame() {
     backend_->Apply(engine_->Module<engine::ApplicationSettings>());
     int w = 0, h = 0;
     backend_->OutputSize(w, h);
+    FitArtScale(w, h);
     engine_->Module<engine::Screen>().SetSize(w, h, backend_->dpi());
     // Headless frames are drawn only when written out: decide before the frame, from its fixed step.
     if (options_.headless) {

@@ -57,11 +57,15 @@ private:
     explicit Presentation(const PresentationOptions& options);
     bool WriteFrame(const std::string& file);
     bool ScreenshotDue(double gameTime) const;
+    // Art loaded from now on comes at the scale that fits this output (a larger window, full
+    // screen); pictures already loaded stay until released.
+    void FitArtScale(int width, int height);
     engine::SdlWindowBackend& window();
 
     PresentationOptions options_;
     std::unique_ptr<engine::DisplayBackend> backend_;
     engine::Engine* engine_ = nullptr;
+    int artScale_ = 0;
     int shotsTaken_ = 0;
     bool shotThisFrame_ = false;
     std::vector<std::string> requestedShots_;

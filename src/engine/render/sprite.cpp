@@ -3,10 +3,24 @@
 #include "engine/core/log.h"
 
 namespace engine {
+namespace {
+int g_artScale = 2;
+}  // namespace
+
+int Sprite::ArtScale() { return g_artScale; }
+void Sprite::SetArtScale(int scale) { g_artScale = scale > 1 ? 2 : 1; }
+
+int Sprite::ArtScaleFor(int width, int height, Vec2 referenceResolution) {
+    return width <= referenceResolution.x && height <= referenceResolution.y ? 1 : 2;
+}
+
+std::filesystem::path ArtFile(std::string_view path) {
+    return Resources::artRoot() / (std::to_string(g_artScale) + "x") / (std::string(path) + ".png");
+}
 
 Sprite::Sprite(std::shared_ptr<Texture> texture, Vec2 pivot, float pixelsPerUnit, float pixelScale)
     : texture_(std::move(texture)), pivot_(pivot), pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 100),
-      pixelScale_(pixelScale > 0 ? pixelScale : kArtScale) {}
+      pixelScale_(pixelScale > 0 ? pixelScale : 1.0f) {}
 
 Vec2 Sprite::pixelSize() const {
     return {static_cast<float>(texture_->width()) / pixelScale_, static_cast<float>(texture_->height()) / pixelScale_};
@@ -70,7 +84,7 @@ ImportRecord ReadImportRecord(const std::filesystem::path& file, const std::stri
 }  // namespace
 
 std::shared_ptr<Sprite> LoadSpriteFiles(const std::filesystem::path& png, const std::filesystem::path& importRecord,
-                                        const std::string& name) {
+                                        const std::string& name, float pixelScale) {
     ImagePixels pixels;
     std::string error;
     if (!ReadImageFile(png, pixels, error)) {
@@ -79,7 +93,7 @@ std::shared_ptr<Sprite> LoadSpriteFiles(const std::filesystem::path& png, const 
     }
     ImportRecord record = ReadImportRecord(importRecord, name);
     return std::make_shared<Sprite>(std::make_shared<Texture>(std::move(pixels), name), record.pivot,
-                                    record.pixelsPerUnit);
+                                    record.pixelsPerUnit, pixelScale);
 }
 
 std::shared_ptr<Sprite> AssetTraits<Sprite>::Load(const std::filesystem::path& file, std::string&) {
@@ -88,7 +102,7 @@ std::shared_ptr<Sprite> AssetTraits<Sprite>::Load(const std::filesystem::path& f
     importRecord.replace_extension(".import.json");
     std::string name = relative.generic_string();
     name = name.substr(0, name.size() - std::string_view(extension).size());
-    return LoadSpriteFiles(Resources::artRoot() / relative, importRecord, name);
+    return LoadSpriteFiles(ArtFile(name), importRecord, name, static_cast<float>(g_artScale));
 }
 
 }  // namespace engine

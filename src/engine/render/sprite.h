@@ -1,9 +1,10 @@
 #pragma once
 // Sprite: a picture of the art folder with its import settings. The data path "office/tooth_upper"
-// names build/art/office/tooth_upper.png (rendered by the build from data/art at twice the
-// reference size) and its optional import record data/art/office/tooth_upper.import.json:
+// names build/art/<scale>x/office/tooth_upper.png (rendered by the build from data/art at 1x and 2x
+// of the reference size; ArtScale picks one) and its optional import record
+// data/art/office/tooth_upper.import.json:
 //   {"pivot": [x, y] (0..1 from the bottom-left corner, default centre), "pixelsPerUnit": 100}
-// A sprite's world size is png pixels / kArtScale / pixelsPerUnit. Missing or unreadable art
+// A sprite's world size is png pixels / ArtScale / pixelsPerUnit, the same at either scale. Missing or unreadable art
 // loads as the placeholder (a magenta checker) after one error line, so the game goes on.
 #include <filesystem>
 #include <memory>
@@ -17,11 +18,15 @@ namespace engine {
 
 class Sprite {
 public:
-    // Art PNGs hold this many pixels per reference pixel.
-    static constexpr float kArtScale = 2.0f;
+    // The art PNGs loaded hold this many pixels per reference pixel: 1 or 2 (the default). Set it
+    // before art is loaded; sprites already loaded keep theirs.
+    static int ArtScale();
+    static void SetArtScale(int scale);
+    // The scale that fits an output of this size: 1 up to the reference resolution, 2 above it.
+    static int ArtScaleFor(int width, int height, Vec2 referenceResolution);
 
     Sprite(std::shared_ptr<Texture> texture, Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100,
-           float pixelScale = kArtScale);
+           float pixelScale = 2.0f);
 
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     Vec2 pivot() const { return pivot_; }
@@ -46,9 +51,13 @@ private:
     bool placeholder_ = false;
 };
 
-// Loads the sprite named by an art path (see above); never null.
+// The rendered PNG of an art path ("office/tooth_upper") at the current ArtScale.
+std::filesystem::path ArtFile(std::string_view path);
+
+// Loads the sprite named by an art path (see above) from a PNG of `pixelScale` pixels per
+// reference pixel; never null.
 std::shared_ptr<Sprite> LoadSpriteFiles(const std::filesystem::path& png, const std::filesystem::path& importRecord,
-                                        const std::string& name);
+                                        const std::string& name, float pixelScale);
 
 template <> struct AssetTraits<Sprite> {
     static constexpr const char* folder = "art";

@@ -18,30 +18,32 @@ struct SpriteAssetTest : PresentationFixture {
     SpriteAssetTest() {
         fs::remove_all(root);
         fs::create_directories(root / "data/art/pics");
-        fs::create_directories(root / "art/pics");
+        fs::create_directories(root / "art/2x/pics");
         WritePng("pics/wide", 400, 200);
         WritePng("pics/plain", 64, 32);
         std::ofstream(root / "data/art/pics/wide.import.json") << R"({"pivot": [0.25, 0], "pixelsPerUnit": 50})";
         std::ofstream(root / "data/art/pics/bad_record.import.json") << "{ nope";
         WritePng("pics/bad_record", 20, 20);
-        std::ofstream(root / "art/pics/broken.png") << "not a png at all";
+        std::ofstream(root / "art/2x/pics/broken.png") << "not a png at all";
         Resources::SetRoots(root / "data", root / "art");
     }
     ~SpriteAssetTest() override {
+        Sprite::SetArtScale(2);
         Resources::SetRoots(DENTIST_DATA_DIR, DENTIST_ART_DIR);
         fs::remove_all(root);
     }
-    void WritePng(const std::string& path, int w, int h) {
+    void WritePng(const std::string& path, int w, int h, const char* scale = "2x") {
         engine::ImagePixels image{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * h * 4, 200)};
         std::string error;
-        ASSERT_TRUE(engine::WritePngFile(root / "art" / (path + ".png"), image, error)) << error;
+        fs::create_directories((root / "art" / scale / path).parent_path());
+        ASSERT_TRUE(engine::WritePngFile(root / "art" / scale / (path + ".png"), image, error)) << error;
     }
 };
 
 TEST_F(SpriteAssetTest, SizeAndPivotComeFromThePictureAndItsImportRecord) {
     auto wide = Resources::Load<Sprite>("pics/wide");
     ASSERT_TRUE(wide && !wide->isPlaceholder());
-    EXPECT_EQ(wide->pixelSize(), engine::Vec2(200, 100));  // the PNG is at twice the reference size
+    EXPECT_EQ(wide->pixelSize(), engine::Vec2(200, 100));  // the 2x PNG: twice the reference size
     EXPECT_EQ(wide->worldSize(), engine::Vec2(4, 2));      // at 50 pixels per unit
     EXPECT_EQ(wide->localBounds(), engine::Rect(-1, 0, 4, 2));
 
@@ -50,6 +52,25 @@ TEST_F(SpriteAssetTest, SizeAndPivotComeFromThePictureAndItsImportRecord) {
     EXPECT_EQ(plain->pivot(), engine::Vec2(0.5f, 0.5f));
     EXPECT_EQ(plain->worldSize(), engine::Vec2(0.32f, 0.16f));
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SpriteAssetTest, TheOneXArtIsLoadedAtItsScaleWithTheSameSize) {
+    WritePng("pics/wide", 200, 100, "1x");
+    Sprite::SetArtScale(1);
+    auto wide = Resources::Load<Sprite>("pics/wide");
+    ASSERT_TRUE(wide && !wide->isPlaceholder());
+    EXPECT_EQ(wide->texture()->width(), 200);
+    EXPECT_EQ(wide->pixelSize(), engine::Vec2(200, 100));
+    EXPECT_EQ(wide->worldSize(), engine::Vec2(4, 2));
+}
+
+TEST(ArtScale, OneXUpToTheReferenceResolutionTwoXAbove) {
+    const engine::Vec2 reference{1920, 1080};
+    const struct {
+        int width, height, scale;
+    } cases[] = {{1280, 720, 1}, {1920, 1080, 1}, {800, 1080, 1}, {1921, 1080, 2}, {1920, 1200, 2}, {3840, 2160, 2}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Sprite::ArtScaleFor(c.width, c.height, reference), c.scale) << c.width << "x" << c.height;
 }
 
 TEST_F(SpriteAssetTest, MissingOrBrokenArtShowsThePlaceholderAfterOneErrorLine) {
