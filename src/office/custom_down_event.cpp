@@ -1,6 +1,6 @@
 #include "office/custom_down_event.h"
 
-#include "office/sprite_tweens.h"
+#include "engine/tween/target_tweens.h"
 
 namespace office {
 
@@ -37,10 +37,10 @@ void CustomDownEvent::HintTool(float blinkTime) {
 engine::Routine CustomDownEvent::BlinkRoutine(float blinkTime) {
     while (gameObject()->activeInHierarchy()) {
         if (currentSpriteRenderer) {
-            TweenSpriteAlpha(currentSpriteRenderer.Get(), 1, blinkTime);
-            TweenSpriteColor(currentSpriteRenderer.Get(), endColor, blinkTime);
+            engine::DOFade(currentSpriteRenderer.Get(), 1, blinkTime);
+            engine::DOColor(currentSpriteRenderer.Get(), endColor, blinkTime);
             co_await engine::WaitSeconds(blinkTime);
-            if (currentSpriteRenderer) TweenSpriteColor(currentSpriteRenderer.Get(), startColor, blinkTime);
+            if (currentSpriteRenderer) engine::DOColor(currentSpriteRenderer.Get(), startColor, blinkTime);
             co_await engine::WaitSeconds(blinkTime);
         }
         co_await engine::NextFrame();
@@ -50,7 +50,7 @@ engine::Routine CustomDownEvent::BlinkRoutine(float blinkTime) {
 void CustomDownEvent::StopHintTool(float indicatorBlinkTime) {
     if (currentSpriteRenderer) {
         currentSpriteRenderer->SetColor(startColor);
-        TweenSpriteAlpha(currentSpriteRenderer.Get(), 0, indicatorBlinkTime);
+        engine::DOFade(currentSpriteRenderer.Get(), 0, indicatorBlinkTime);
     }
     StopRoutine(indicatorBlinkroutine);
     indicatorBlinkroutine = {};
@@ -59,7 +59,7 @@ void CustomDownEvent::StopHintTool(float indicatorBlinkTime) {
 void CustomDownEvent::ChangeRenderer(engine::SpriteRenderer* activeRenderer) { currentSpriteRenderer = activeRenderer; }
 
 void CustomDownEvent::ChangeColor(float timeForChangingColor) {
-    if (currentSpriteRenderer) TweenSpriteColor(currentSpriteRenderer.Get(), endColor, timeForChangingColor);
+    if (currentSpriteRenderer) engine::DOColor(currentSpriteRenderer.Get(), endColor, timeForChangingColor);
 }
 
 void CustomDownEvent::ChangeSprite(std::shared_ptr<engine::Sprite> nextSprite) {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/tween/target_tweens.h"
 #include "office/dentist_game_manager.h"
-#include "office/sprite_tweens.h"
 #include "shell/game_settings.h"
 #include "sound/sound_control.h"
 
@@ -101,7 +101,7 @@ engine::Routine Tooth::Blink(int loopsCount, float timeBetweenLoops) {
     for (int loop = 0; loopsCount < 0 || loop < loopsCount; ++loop) {
         for (const engine::Color& target : {green, transparent}) {
             hintTween_.Kill();
-            if (engine::SpriteRenderer* hint = HintSprite()) hintTween_ = TweenSpriteColor(hint, target, BlinkDuration());
+            if (engine::SpriteRenderer* hint = HintSprite()) hintTween_ = engine::DOColor(hint, target, BlinkDuration());
             co_await engine::WaitSeconds(timeBetweenLoops);
         }
     }
@@ -112,9 +112,9 @@ void Tooth::DisableHint() {
         StopAllRoutines();
         hintTween_.Kill();
         fangHintTween_.Kill();
-        if (toothHintView) hintTween_ = TweenSpriteColor(toothHintView.Get(), transparent, BlinkDuration());
+        if (toothHintView) hintTween_ = engine::DOColor(toothHintView.Get(), transparent, BlinkDuration());
         if (engine::SpriteRenderer* fangHint = FangHint())
-            fangHintTween_ = TweenSpriteColor(fangHint, transparent, BlinkDuration());
+            fangHintTween_ = engine::DOColor(fangHint, transparent, BlinkDuration());
         _blinkRoutine = {};
     }
     if (isToothProgressBarActive && outlineFillSpriteObject) {

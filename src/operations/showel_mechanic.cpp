@@ -6,7 +6,6 @@
 #include "engine/core/transform.h"
 #include "engine/services/haptics.h"
 #include "engine/tween/tweening.h"
-#include "office/sprite_tweens.h"
 #include "shell/game_settings.h"
 #include "ui/migate_animation.h"
 
@@ -108,9 +107,9 @@ engine::Routine ShowelMechanic::GlowRoutine() {
         if (!cementObjHint) co_return;
         cementObjHint->SetActive(true);
         engine::SpriteRenderer* glow = cementObjHint->GetComponent<engine::SpriteRenderer>();
-        office::TweenSpriteColor(glow, green, t);
+        engine::DOColor(glow, green, t);
         co_await engine::WaitSeconds(t);
-        office::TweenSpriteColor(glow, transparent, t);
+        engine::DOColor(glow, transparent, t);
         co_await engine::WaitSeconds(t + 0.1f);
         if (glow) engine::KillTweensOf(glow);
     }

@@ -1,7 +1,7 @@
 #include "operations/tongue_cleaning_target.h"
 
 #include "engine/tween/sequence.h"
-#include "office/sprite_tweens.h"
+#include "engine/tween/target_tweens.h"
 
 namespace operations {
 
@@ -20,8 +20,8 @@ void TongueCleaningTarget::Hint() {
     if (hintSequence.IsActive() || !sprite) return;
     hintStartColor = sprite->GetColor();
     hintSequence = engine::NewSequence()
-                       .Append(office::TweenSpriteColor(sprite, hintColor, kPulseHalfSeconds))
-                       .Append(office::TweenSpriteColor(sprite, hintStartColor, kPulseHalfSeconds))
+                       .Append(engine::DOColor(sprite, hintColor, kPulseHalfSeconds))
+                       .Append(engine::DOColor(sprite, hintStartColor, kPulseHalfSeconds))
                        .SetLoops(-1)
                        .SetTarget(sprite);
 }

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/core/transform.h"
+#include "engine/tween/target_tweens.h"
 #include "office/character_mouth.h"
 #include "office/dentist_game_manager.h"
-#include "office/sprite_tweens.h"
 #include "shell/game_settings.h"
 #include "sound/sound_control.h"
 
@@ -23,7 +23,7 @@ engine::Routine WhitenerMechanic::Whiten(engine::Ref<WhitenerMechanic> op, int c
         if (sound::SoundControl* soundControl = sound::SoundControl::Instance.Get())
             soundControl->PlayCustomEffectClip(op->toolAudioClip, std::nullopt, false);
         for (float alpha : {1.0f, 0.0f}) {
-            if (engine::SpriteRenderer* g = glow()) office::TweenSpriteAlpha(g, alpha, half);
+            if (engine::SpriteRenderer* g = glow()) engine::DOFade(g, alpha, half);
             co_await engine::WaitRealtime(half);
             if (!op) co_return;
         }

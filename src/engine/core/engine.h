@@ -131,6 +131,15 @@ private:
     Engine* previous_ = nullptr;
 };
 
+// The current engine's module T, made on first use when `make` is set; null when there is no
+// engine, or no such module and `make` is not set.
+template <typename T>
+T* CurrentModule(bool make) {
+    Engine* e = Engine::Current();
+    if (!e) return nullptr;
+    return make ? &e->Module<T>() : e->FindModule<T>();
+}
+
 // Shorthands for the current engine.
 void Destroy(GameObject* object, double delaySeconds = 0);
 void Destroy(Component* component);

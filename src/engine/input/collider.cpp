@@ -23,19 +23,9 @@ void BoxCollider::Reflect(TypeBuilder<BoxCollider>& t) {
     t.Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
 }
 
-Collider::~Collider() {
-    if (Engine* e = Engine::Current())
-        if (auto* input = e->FindModule<PointerInput>()) input->colliders().Remove(this);
-}
-
-void Collider::Activated() {
-    Component::Activated();
-    if (active()) PointerInput::Get().colliders().Add(this);
-}
-
-void Collider::Deactivated() {
-    Component::Deactivated();
-    if (!active()) PointerInput::Get().colliders().Remove(this);
+ComponentList<Collider>* Collider::ActiveList(bool make) {
+    PointerInput* module = CurrentModule<PointerInput>(make);
+    return module ? &module->colliders() : nullptr;
 }
 
 bool Collider::HitPlane(Vec3 origin, Vec2& local, Vec3& hit) const {

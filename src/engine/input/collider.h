@@ -2,22 +2,21 @@
 // Colliders: the shapes pointer presses hit in the world. The 2D shapes lie in their object's
 // plane (offset/size or radius in the object's local space); the 3D box is hit by the view ray.
 // A collider switched off (enabled = false) is not hit.
-#include "engine/core/component.h"
+#include "engine/core/listed_while_active.h"
 
 namespace engine {
 
-class Collider : public Component {
-    DENTIST_COMPONENT(Collider, Component)
+class Collider : public ListedWhileActive<Collider> {
+    DENTIST_COMPONENT(Collider, ListedWhileActive<Collider>)
 public:
     static void Reflect(TypeBuilder<Collider>&) {}
-    ~Collider() override;
+    // The list of active ones in the current engine (see ListedWhileActive).
+    static ComponentList<Collider>* ActiveList(bool make);
 
     // Where the ray from `origin` along +z enters the shape (world space); false when it misses.
     virtual bool Raycast(Vec3 origin, Vec3& hit) const = 0;
 
 protected:
-    void Activated() override;
-    void Deactivated() override;
     // A 2D shape test: the ray meets the object's plane; `local` is that point in local space.
     bool HitPlane(Vec3 origin, Vec2& local, Vec3& hit) const;
 };

@@ -17,19 +17,9 @@ void DragTranslate::Reflect(TypeBuilder<DragTranslate>& t) {
         .Field("ignoreStartedOverGui", &DragTranslate::ignoreStartedOverGui);
 }
 
-DragTranslate::~DragTranslate() {
-    if (Engine* e = Engine::Current())
-        if (auto* input = e->FindModule<PointerInput>()) input->gestures().dragTranslates().Remove(this);
-}
-
-void DragTranslate::Activated() {
-    Component::Activated();
-    if (active()) PointerInput::Get().gestures().dragTranslates().Add(this);
-}
-
-void DragTranslate::Deactivated() {
-    Component::Deactivated();
-    if (!active()) PointerInput::Get().gestures().dragTranslates().Remove(this);
+ComponentList<DragTranslate>* DragTranslate::ActiveList(bool make) {
+    PointerInput* module = CurrentModule<PointerInput>(make);
+    return module ? &module->gestures().dragTranslates() : nullptr;
 }
 
 void DragTranslate::Translate() {

@@ -4,18 +4,19 @@
 // from code); without one, with every touching finger (their mean movement). World objects move
 // in world space on their own depth plane through `camera` (null: the main camera); UI elements
 // move with the finger across the screen.
-#include "engine/core/component.h"
+#include "engine/core/listed_while_active.h"
 
 namespace engine {
 
 class Camera;
 class FingerSelectable;
 
-class DragTranslate : public Component {
-    DENTIST_COMPONENT(DragTranslate, Component)
+class DragTranslate : public ListedWhileActive<DragTranslate> {
+    DENTIST_COMPONENT(DragTranslate, ListedWhileActive<DragTranslate>)
 public:
     static void Reflect(TypeBuilder<DragTranslate>& t);
-    ~DragTranslate() override;
+    // The list of active ones in the current engine (see ListedWhileActive).
+    static ComponentList<DragTranslate>* ActiveList(bool make);
 
     Ref<FingerSelectable> requiredSelectable;
     Ref<Camera> camera;
@@ -23,10 +24,6 @@ public:
 
     // Moves by this frame's finger movement (the gesture layer calls it each frame).
     void Translate();
-
-protected:
-    void Activated() override;
-    void Deactivated() override;
 };
 
 }  // namespace engine

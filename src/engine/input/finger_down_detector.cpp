@@ -14,19 +14,9 @@ void FingerDownDetector::Reflect(TypeBuilder<FingerDownDetector>& t) {
         .Field("onWorldPosition", &FingerDownDetector::onWorldPosition);
 }
 
-FingerDownDetector::~FingerDownDetector() {
-    if (Engine* e = Engine::Current())
-        if (auto* input = e->FindModule<PointerInput>()) input->gestures().fingerDownDetectors().Remove(this);
-}
-
-void FingerDownDetector::Activated() {
-    Component::Activated();
-    if (active()) PointerInput::Get().gestures().fingerDownDetectors().Add(this);
-}
-
-void FingerDownDetector::Deactivated() {
-    Component::Deactivated();
-    if (!active()) PointerInput::Get().gestures().fingerDownDetectors().Remove(this);
+ComponentList<FingerDownDetector>* FingerDownDetector::ActiveList(bool make) {
+    PointerInput* module = CurrentModule<PointerInput>(make);
+    return module ? &module->gestures().fingerDownDetectors() : nullptr;
 }
 
 void FingerDownDetector::Report(const Finger& finger) {

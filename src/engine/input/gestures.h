@@ -7,7 +7,7 @@
 
 #include "engine/core/object.h"
 #include "engine/input/finger.h"
-#include "engine/render/component_list.h"
+#include "engine/core/component_list.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/input/pointer_device.h"
-#include "engine/render/component_list.h"
+#include "engine/core/component_list.h"
 
 namespace engine {
 

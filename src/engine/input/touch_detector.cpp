@@ -15,19 +15,9 @@ void TouchDetector::Reflect(TypeBuilder<TouchDetector>& t) {
         .Field("uiLayerMask", &TouchDetector::uiLayerMask);
 }
 
-TouchDetector::~TouchDetector() {
-    if (Engine* e = Engine::Current())
-        if (auto* input = e->FindModule<PointerInput>()) input->gestures().detectors().Remove(this);
-}
-
-void TouchDetector::Activated() {
-    Component::Activated();
-    if (active()) PointerInput::Get().gestures().detectors().Add(this);
-}
-
-void TouchDetector::Deactivated() {
-    Component::Deactivated();
-    if (!active()) PointerInput::Get().gestures().detectors().Remove(this);
+ComponentList<TouchDetector>* TouchDetector::ActiveList(bool make) {
+    PointerInput* module = CurrentModule<PointerInput>(make);
+    return module ? &module->gestures().detectors() : nullptr;
 }
 
 TouchSettings TouchDetector::Settings() {

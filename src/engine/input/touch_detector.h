@@ -5,7 +5,7 @@
 // of movement, for the last recordLimit seconds (0 = the whole touch); a finger starting on a UI
 // raycast target whose object's layer is in uiLayerMask counts as started over the UI (the
 // gesture components ignore it).
-#include "engine/core/component.h"
+#include "engine/core/listed_while_active.h"
 #include "engine/input/finger.h"
 
 namespace engine {
@@ -18,11 +18,12 @@ struct TouchSettings {
     int uiLayerMask = ~0;
 };
 
-class TouchDetector : public Component {
-    DENTIST_COMPONENT(TouchDetector, Component)
+class TouchDetector : public ListedWhileActive<TouchDetector> {
+    DENTIST_COMPONENT(TouchDetector, ListedWhileActive<TouchDetector>)
 public:
     static void Reflect(TypeBuilder<TouchDetector>& t);
-    ~TouchDetector() override;
+    // The list of active ones in the current engine (see ListedWhileActive).
+    static ComponentList<TouchDetector>* ActiveList(bool make);
 
     float swipeThreshold = 50;
     float tapThreshold = 0.2f;
@@ -36,10 +37,6 @@ public:
     static const std::vector<Finger>& Fingers();
     // The mean screen movement of the touching fingers this frame.
     static Vec2 GetScreenDelta();
-
-protected:
-    void Activated() override;
-    void Deactivated() override;
 };
 
 }  // namespace engine

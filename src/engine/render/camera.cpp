@@ -14,19 +14,9 @@ void Camera::Reflect(TypeBuilder<Camera>& t) {
         .Field("depth", &Camera::depth);
 }
 
-Camera::~Camera() {
-    if (Engine* e = Engine::Current())
-        if (auto* rs = e->FindModule<RenderSystem>()) rs->cameras().Remove(this);
-}
-
-void Camera::Activated() {
-    Component::Activated();
-    if (active()) RenderSystem::Get().cameras().Add(this);
-}
-
-void Camera::Deactivated() {
-    Component::Deactivated();
-    if (!active()) RenderSystem::Get().cameras().Remove(this);
+ComponentList<Camera>* Camera::ActiveList(bool make) {
+    RenderSystem* module = CurrentModule<RenderSystem>(make);
+    return module ? &module->cameras() : nullptr;
 }
 
 Camera* Camera::main() {

@@ -14,9 +14,9 @@ void Renderer::Reflect(TypeBuilder<Renderer>& t) {
         .Method("SetEnabled", &Component::SetEnabled);
 }
 
-Renderer::~Renderer() {
-    if (Engine* e = Engine::Current())
-        if (auto* rs = e->FindModule<RenderSystem>()) rs->renderers().Remove(this);
+ComponentList<Renderer>* Renderer::ActiveList(bool make) {
+    RenderSystem* module = CurrentModule<RenderSystem>(make);
+    return module ? &module->renderers() : nullptr;
 }
 
 int Renderer::sortingLayerIndex() const {
@@ -27,18 +27,7 @@ float Renderer::depth() const { return transform()->position().z; }
 
 void Renderer::SetDrawnByCanvas(bool drawnByCanvas) {
     drawnByCanvas_ = drawnByCanvas;
-    if (drawnByCanvas_) RenderSystem::Get().renderers().Remove(this);
-    else if (active()) RenderSystem::Get().renderers().Add(this);
-}
-
-void Renderer::Activated() {
-    Component::Activated();
-    if (active() && !drawnByCanvas_) RenderSystem::Get().renderers().Add(this);
-}
-
-void Renderer::Deactivated() {
-    Component::Deactivated();
-    if (!active()) RenderSystem::Get().renderers().Remove(this);
+    UpdateListing();
 }
 
 }  // namespace engine

@@ -4,18 +4,19 @@
 // then the order in which they became active.
 #include <string>
 
-#include "engine/core/component.h"
+#include "engine/core/listed_while_active.h"
 
 namespace engine {
 
 class Camera;
 class DrawContext;
 
-class Renderer : public Component {
-    DENTIST_COMPONENT(Renderer, Component)
+class Renderer : public ListedWhileActive<Renderer> {
+    DENTIST_COMPONENT(Renderer, ListedWhileActive<Renderer>)
 public:
     static void Reflect(TypeBuilder<Renderer>& t);
-    ~Renderer() override;
+    // The list of active ones in the current engine (see ListedWhileActive).
+    static ComponentList<Renderer>* ActiveList(bool make);
 
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
@@ -34,11 +35,9 @@ public:
     // Advances time-driven state (particles) by a frame of game time.
     virtual void Advance(float) {}
 
-protected:
-    void Activated() override;
-    void Deactivated() override;
-
 private:
+    friend class ListedWhileActive<Renderer>;
+    bool Listable() const { return !drawnByCanvas_; }
     bool drawnByCanvas_ = false;
 };
 

@@ -19,24 +19,15 @@ void Canvas::Reflect(TypeBuilder<Canvas>& t) {
         .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
 }
 
-Canvas::~Canvas() {
-    if (Engine* e = Engine::Current())
-        if (auto* cs = e->FindModule<CanvasSystem>()) cs->canvases().Remove(this);
+ComponentList<Canvas>* Canvas::ActiveList(bool make) {
+    CanvasSystem* module = CurrentModule<CanvasSystem>(make);
+    return module ? &module->canvases() : nullptr;
 }
 
-void Canvas::Activated() {
-    Component::Activated();
-    if (!active()) return;
-    if (!rectTransform()) {
-        Log::Error("Canvas on '{}' needs a RectTransform; it is not drawn", gameObject()->Path());
-        return;
-    }
-    CanvasSystem::Get().canvases().Add(this);
-}
-
-void Canvas::Deactivated() {
-    Component::Deactivated();
-    if (!active()) CanvasSystem::Get().canvases().Remove(this);
+bool Canvas::Listable() const {
+    if (rectTransform()) return true;
+    Log::Error("Canvas on '{}' needs a RectTransform; it is not drawn", gameObject()->Path());
+    return false;
 }
 
 RectTransform* Canvas::rectTransform() const {

@@ -6,17 +6,18 @@
 // reference resolution defaults to the project's. UI space below a canvas is screen pixels
 // (origin bottom-left) once through the canvas's scale, so a UI element's localToWorldMatrix
 // maps its local space onto the screen.
-#include "engine/core/component.h"
+#include "engine/core/listed_while_active.h"
 
 namespace engine {
 
 class RectTransform;
 
-class Canvas : public Component {
-    DENTIST_COMPONENT(Canvas, Component)
+class Canvas : public ListedWhileActive<Canvas> {
+    DENTIST_COMPONENT(Canvas, ListedWhileActive<Canvas>)
 public:
     static void Reflect(TypeBuilder<Canvas>& t);
-    ~Canvas() override;
+    // The list of active ones in the current engine (see ListedWhileActive).
+    static ComponentList<Canvas>* ActiveList(bool make);
 
     int sortingOrder = 0;
     bool scaleWithScreenSize = true;
@@ -32,9 +33,9 @@ public:
     // Fits the canvas's rectangle to the screen and every element to its anchors.
     void UpdateLayout();
 
-protected:
-    void Activated() override;
-    void Deactivated() override;
+private:
+    friend class ListedWhileActive<Canvas>;
+    bool Listable() const;
 };
 
 }  // namespace engine

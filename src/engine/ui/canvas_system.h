@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/render/component_list.h"
+#include "engine/core/component_list.h"
 
 namespace engine {
 
