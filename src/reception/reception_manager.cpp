@@ -264,7 +264,8 @@ engine::Routine ReceptionManager::PlayCharacterComingSound() {
 
 void ReceptionManager::StartAutoRedirect() {
     if (gameStarting_) return;
-    StopRoutine(barRoutine_);
+    // A bar still filling (it went on under the settings panel) gives way to the new one.
+    StopAutoRedirect();
     barRoutine_ = StartRoutine(FillProgressBar());
 }
 
@@ -298,9 +299,14 @@ void ReceptionManager::SetSettingsRaycast(bool value) {
     engine::Button* settings = settingsButton.Get();
     if (!settings) return;
     if (settings->targetGraphic) settings->targetGraphic->raycastTarget = value;
-    if (auto* background = BackgroundAnimationOf(settings))
-        if (engine::RectTransform* rect = background->ButtonBackground())
-            if (auto* image = rect->gameObject()->GetComponent<engine::Image>()) image->raycastTarget = value;
+    auto* background = BackgroundAnimationOf(settings);
+    engine::RectTransform* rect = background ? background->ButtonBackground() : nullptr;
+    if (!rect) return;
+    if (auto* image = rect->gameObject()->GetComponent<engine::Image>()) image->raycastTarget = value;
+    // The buttons the background carries too: the padlock lies right under the settings button,
+    // so a tap on the switched-off settings button would reach it.
+    for (engine::Selectable* carried : rect->gameObject()->GetComponentsInChildren<engine::Selectable>())
+        if (carried->targetGraphic) carried->targetGraphic->raycastTarget = value;
 }
 
 void ReceptionManager::StartDentistGame() {

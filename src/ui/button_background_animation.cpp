@@ -82,8 +82,19 @@ void ButtonBackgroundAnimation::SlideBackground(float deltaY) {
                       .SetTarget(rect);
 }
 
+bool ButtonBackgroundAnimation::IsBackgroundPressed() const {
+    engine::RectTransform* rect = buttonBackground.Get();
+    if (!rect) return false;
+    for (const engine::Selectable* s : rect->gameObject()->GetComponentsInChildren<engine::Selectable>())
+        if (s->isPressed()) return true;
+    return false;
+}
+
 engine::Routine ButtonBackgroundAnimation::ReturnLater() {
     co_await engine::WaitSeconds(kReturnDelaySeconds);
+    // A finger on the background's button keeps it out: sliding it away would lose the tap.
+    const auto released = [this] { return !IsBackgroundPressed(); };
+    co_await engine::WaitUntil(released);
     ChangeButtonBackgroundView(true);
 }
 

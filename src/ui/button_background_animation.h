@@ -1,7 +1,8 @@
 #pragma once
 // ButtonBackgroundAnimation: a two-step button. Its press slides out a background carrying the
 // real action; after three seconds the background slides back and OnBackgroundDisappear fires.
-// While the background is out the button takes no pointer input, so the two slides alternate.
+// While the background is out the button takes no pointer input, so the two slides alternate; it
+// stays out while a finger holds a button on it.
 #include "engine/core/component.h"
 #include "engine/core/scene_event.h"
 #include "engine/tween/tween_handle.h"
@@ -31,6 +32,7 @@ public:
 
 private:
     void SetButtonRaycast(bool value) const;
+    bool IsBackgroundPressed() const;
     void SlideBackground(float deltaY);
     engine::Routine ReturnLater();
 

@@ -1,8 +1,13 @@
 // The shipped reception: the first visit, the queue restored and advanced after a treatment, a
-// saved queue that does not match the scene, the accept button and the auto-start bar.
+// saved queue that does not match the scene, the accept button, the auto-start bar, and taps on the
+// settings gear and the padlock it slides out.
 #include <algorithm>
 
+#include "engine/input/pointer_input.h"
+#include "engine/input/scripted_pointer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_system.h"
+#include "engine/ui/rect_transform.h"
 #include "reception_world.h"
 #include "ui/ui_settings_panel.h"
 
@@ -132,6 +137,75 @@ TEST_F(ReceptionWorld, TheBarStartsTheTreatmentUnlessTheSettingsPanelIsOpen) {
     EXPECT_EQ(loads, 0);
     Seconds(2.5);  // the bar, then the accept button's pick animation
     EXPECT_EQ(loads, 1);
+}
+
+// The centre of a UI element of the reception's canvas on the screen.
+engine::Vec2 ScreenCentre(const std::string& path) {
+    engine::CanvasSystem::Get().UpdateLayout();
+    auto* rect = static_cast<engine::RectTransform*>(engine::GameObject::Find("Canvas/SafeArea/" + path)->transform());
+    const engine::Rect r = rect->rect();
+    return rect->TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0}).xy();
+}
+
+const std::string kGear = "SettingsButton", kPadlock = "SettingsBackground/OpenSettings";
+
+struct PointerReception : ReceptionWorld {
+    engine::ScriptedPointer& pointer() {
+        return static_cast<engine::ScriptedPointer&>(engine::PointerInput::Get().device());
+    }
+    void Tap(const std::string& path, double holdSeconds = 0) {
+        pointer().Press(ScreenCentre(path));
+        Frame(1 + static_cast<int>(holdSeconds * 60));
+        pointer().Release();
+        Frame();
+    }
+};
+
+struct PadlockTap : PointerReception, testing::WithParamInterface<std::pair<double, double>> {};
+
+// The gear slides the padlock out for three seconds; a tap on the padlock's centre opens the
+// settings panel and the office does not start, also when the finger is still down as the
+// three seconds end (the padlock then waits for it).
+TEST_P(PadlockTap, OpensTheSettingsAndNotTheOffice) {
+    const auto [after, hold] = GetParam();
+    Start();
+    WaitForFade();
+    Tap(kGear);
+    Seconds(after);
+    Tap(kPadlock, hold);
+    Seconds(0.5);
+    EXPECT_TRUE(panels->settingsPanel->activeSelf());
+    Seconds(6);
+    EXPECT_EQ(loads, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reception, PadlockTap,
+                         testing::Values(std::pair{0.4, 0.0}, std::pair{2.8, 0.0}, std::pair{2.9, 0.4}));
+
+// Once the bar has started the treatment, the gear and everything it carries take no taps: a tap
+// on the gear does not reach the padlock lying under it.
+TEST_F(PointerReception, AfterTheBarStartsTheTreatmentTheGearSpotOpensNothing) {
+    Start();
+    WaitForFade();
+    for (int frame = 0; frame < 600 && Reception()->progressBar->fillAmount < 1; ++frame) Frame();
+    Tap(kGear);
+    Seconds(1);
+    EXPECT_FALSE(panels->settingsPanel->activeSelf());
+    Seconds(2);
+    EXPECT_EQ(loads, 1);
+}
+
+// Closing the settings panel while the bar fills under it starts a whole new bar.
+TEST_F(PointerReception, ClosingTheSettingsRestartsABarThatFilledUnderThem) {
+    Start();
+    WaitForFade();
+    Tap(kGear);
+    Tap(kPadlock);
+    Seconds(6.5);  // the padlock went back at three seconds and a bar started filling
+    ASSERT_GT(Reception()->progressBar->fillAmount, 0.6f);
+    ui::UISettingsPanel::OfPanelManager()->CloseButton()->Press();
+    Seconds(3.9);
+    EXPECT_EQ(loads, 0);
 }
 
 }  // namespace
