@@ -38,6 +38,12 @@ bool Differs(engine::Vec3 a, engine::Vec3 b) {
 
 engine::Vec3 Times(engine::Vec3 v, float k) { return {v.x * k, v.y * k, v.z * k}; }
 
+// A world point in the space the transform's local position is measured in.
+engine::Vec3 InParentSpace(const engine::Transform* transform, engine::Vec3 world) {
+    const engine::Transform* parent = transform->parent();
+    return parent ? parent->InverseTransformPoint(world) : world;
+}
+
 }  // namespace
 
 void ToothOperation::Reflect(engine::TypeBuilder<ToothOperation>& t) {
@@ -260,11 +266,31 @@ void ToothOperation::SetActiveView() {
     rotateToPressedPosTween.Complete();
     engine::Vec3 finger;
     if (!graphicObject || !FingerWorldPoint(finger)) return;
-    const engine::Vec3 anchor =
-        afterPressedInstrumentPosAndRotation ? afterPressedInstrumentPosAndRotation->position() : transform()->position();
     moveToPressedPosTween.Complete();
-    moveToPressedPosTween = engine::DOLocalMove(
-        graphicObject->transform(), {finger.x - anchor.x + offset.x, finger.y - anchor.y + offset.y, 0}, kGraphicTweenTime);
+    engine::Ref<ToothOperation> self(this);
+    // The finger may tilt the tool while the graphic glides; the end pins the anchor exactly.
+    moveToPressedPosTween = engine::DOLocalMove(graphicObject->transform(), HeldGraphicPosition(finger), kGraphicTweenTime)
+                                .OnComplete([self] {
+                                    engine::Vec3 now;
+                                    if (self && self->graphicObject && self->isToolPicked && self->FingerWorldPoint(now))
+                                        self->graphicObject->transform()->SetLocalPosition(self->HeldGraphicPosition(now));
+                                });
+}
+
+engine::Vec3 ToothOperation::AnchorInGraphic() const {
+    engine::Transform* graphic = graphicObject->transform();
+    const engine::Transform* anchor = afterPressedInstrumentPosAndRotation.Get();
+    if (!anchor || !anchor->IsChildOf(graphic)) return {};
+    return graphic->InverseTransformPoint(anchor->position());
+}
+
+engine::Vec3 ToothOperation::HeldGraphicPosition(engine::Vec3 finger) const {
+    engine::Transform* graphic = graphicObject->transform();
+    const engine::Vec3 scale = Times(startScale, scaleCoefficientAfterPressing);
+    const engine::Vec3 a = AnchorInGraphic();
+    const engine::Vec3 held = graphic->localRotation().Rotate({a.x * scale.x, a.y * scale.y, a.z * scale.z});
+    const engine::Vec3 wanted = InParentSpace(graphic, {finger.x + offset.x, finger.y + offset.y, finger.z});
+    return {wanted.x - held.x, wanted.y - held.y, 0};
 }
 
 bool ToothOperation::FingerWorldPoint(engine::Vec3& point) const {
@@ -285,8 +311,13 @@ void ToothOperation::CorrectRotation() {
     const int width = engine::Screen::Get().width();
     const float t = width > 0 ? engine::Clamp01(engine::PointerInput::Get().position().x / static_cast<float>(width)) : 0;
     engine::Transform* graphic = graphicObject->transform();
+    // The tool turns about its anchor, so the point under the finger stays there.
+    const engine::Vec3 a = AnchorInGraphic();
+    const engine::Vec3 before = graphic->TransformPoint(a);
     const engine::Vec3 euler = graphic->localEulerAngles();
     graphic->SetLocalEulerAngles({euler.x, euler.y, engine::Lerp(leftRotationZ, rightRotationZ, t)});
+    const engine::Vec3 shift = InParentSpace(graphic, before) - InParentSpace(graphic, graphic->TransformPoint(a));
+    graphic->SetLocalPosition(graphic->localPosition() + engine::Vec3{shift.x, shift.y, 0});
 }
 
 void ToothOperation::OnRelease(const engine::PointerEvent&) {

@@ -134,6 +134,9 @@ protected:
     // The pointer's world point through the input controller's camera (depth: minus the camera's
     // z); false without a camera.
     bool FingerWorldPoint(engine::Vec3& point) const;
+    // The graphic's local position that puts the pick-up anchor (afterPressedInstrumentPosAndRotation)
+    // at finger + offset, with the graphic at its held scale and its current tilt.
+    engine::Vec3 HeldGraphicPosition(engine::Vec3 finger) const;
     // Shows the hint and sends it to a world point over HINT_TOOL_ANIMATION_DURATION; then it goes
     // back to startHintPos and hides.
     void SendHintTo(engine::Vec3 point);
@@ -159,6 +162,8 @@ protected:
     engine::Vec3 startToolPosition;
 
 private:
+    // The anchor in the graphic's own space; the graphic's origin when the anchor is not part of it.
+    engine::Vec3 AnchorInGraphic() const;
     engine::Routine IndicatorBlink();
     static engine::Routine EndAfter(engine::Ref<ToothOperation> operation, float delay);
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/input/collider.h"
 #include "engine/input/pointer_input.h"
 #include "engine/services/haptics.h"
 #include "engine/tween/tweening.h"
@@ -69,6 +70,7 @@ void RemoveMicrobesMechanic1::SetupTargets() {
 
 void RemoveMicrobesMechanic1::OnActivate() {
     ToothOperation::OnActivate();
+    SetToolColliderEnabled(true);
     StartRoutine(Chase());
     if (!throatHint)
         if (office::DentistGameManager* driver = office::DentistGameManager::Instance(); driver && driver->throatHint)
@@ -89,6 +91,10 @@ void RemoveMicrobesMechanic1::ShowToolHint() {
 }
 
 // ---- the tool ------------------------------------------------------------------------------------
+
+void RemoveMicrobesMechanic1::SetToolColliderEnabled(bool enabled) {
+    if (auto* collider = GetComponent<engine::BoxCollider2D>()) collider->SetEnabled(enabled);
+}
 
 void RemoveMicrobesMechanic1::OnPress(const engine::PointerEvent& event) {
     ToothOperation::OnPress(event);
@@ -203,6 +209,8 @@ void RemoveMicrobesMechanic1::WinChase() {
             if (!self) return;
             if (self->isMechanicActive && self->deepMouthView) self->deepMouthView->SetActive(true);
             if (self->graphicObject) self->graphicObject->SetActive(false);
+            // The hidden tool stays where it was dropped; it must not catch the taps meant for the microbes.
+            self->SetToolColliderEnabled(false);
             for (auto& microbe : self->microbes)
                 if (microbe) microbe->Hint();
             if (self->targetMicrobe) self->targetMicrobe->gameObject()->SetActive(false);

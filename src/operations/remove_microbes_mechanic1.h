@@ -67,6 +67,7 @@ private:
     engine::Routine MissWatch();
     void FadeThroatHint(bool visible);
     void FadeThroatHintOut();
+    void SetToolColliderEnabled(bool enabled);
 
     engine::SequenceHandle dart_;
     engine::TweenHandle swell_;

@@ -167,11 +167,7 @@ void TwezzerForSpites::OnPress(const engine::PointerEvent& event) {
 
 void TwezzerForSpites::SetActiveView() {
     engine::Vec3 finger;
-    if (!graphicObject || !FingerWorldPoint(finger)) return;
-    const engine::Vec3 anchor =
-        afterPressedInstrumentPosAndRotation ? afterPressedInstrumentPosAndRotation->position() : transform()->position();
-    graphicObject->transform()->SetLocalPosition(
-        {finger.x - anchor.x + offset.x, finger.y - anchor.y + offset.y, 0});
+    if (graphicObject && FingerWorldPoint(finger)) graphicObject->transform()->SetLocalPosition(HeldGraphicPosition(finger));
 }
 
 void TwezzerForSpites::OnDrag(const engine::PointerEvent& event) {

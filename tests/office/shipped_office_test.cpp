@@ -11,14 +11,17 @@
 #include "engine/core/core_fixture.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_loader.h"
+#include "engine/input/pointer_input.h"
+#include "engine/input/scripted_pointer.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/services/screen.h"
 #include "engine/services/preference_store.h"
+#include "engine/services/screen.h"
 #include "engine/services/temp_dir.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/rect_transform.h"
+#include "autoplay/screen_points.h"
 #include "office/dentist_game_manager.h"
 #include "office/levels_config.h"
 #include "operations/tooth_stone_mechanic.h"
@@ -69,6 +72,7 @@ struct ShippedOffice : testing_core::EngineFixture {
 };
 
 struct ShippedOfficeKind : ShippedOffice, testing::WithParamInterface<office::EToothOperation> {};
+struct ShippedToolKind : ShippedOfficeKind {};
 
 TEST_P(ShippedOfficeKind, SeatsTheQueuedPatientAndStartsTheKindsOperationAfterTheEntrance) {
     const std::string kind = office::ToString(GetParam());
@@ -97,11 +101,50 @@ TEST_P(ShippedOfficeKind, SeatsTheQueuedPatientAndStartsTheKindsOperationAfterTh
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// A finger that takes the tool and carries it up beside the patient's head, past no target: the
+// tool's working point is under the finger, so a finger on a dirty spot works on that spot.
+TEST_P(ShippedToolKind, TheHeldToolsWorkingPointIsUnderTheFinger) {
+    Load(office::ToString(GetParam()));
+    ASSERT_NE(driver, nullptr);
+    Frame(240);
+    office::ToothOperation* op = driver->ToothOperations().front().Get();
+    ASSERT_TRUE(op && op->Tool()->activeInHierarchy());
+    auto pointer = std::make_shared<engine::ScriptedPointer>();
+    engine::PointerInput::Get().SetDevice(pointer);
+    const std::optional<engine::Vec2> from = autoplay::WorldToScreen(autoplay::PressPoint(*op->Tool()));
+    const engine::Vec3 finger{6.0f, 2.5f, 0};
+    const std::optional<engine::Vec2> to = autoplay::WorldToScreen(finger);
+    ASSERT_TRUE(from && to);
+    pointer->Press(*from);
+    for (int i = 1; i <= 30; ++i) {
+        pointer->MoveTo(engine::Lerp(*from, *to, static_cast<float>(i) / 30));
+        Frame();
+    }
+    Frame(30);
+    ASSERT_TRUE(op->IsToolPicked());
+    const engine::Vec3 tip = op->WorkingPoint();
+    EXPECT_LT(engine::Vec3::Distance({tip.x, tip.y, 0}, finger), 0.1f)
+        << "working point at (" << tip.x << ", " << tip.y << ")";
+    pointer->Release();
+    Frame();
+}
+
 std::string KindName(const testing::TestParamInfo<office::EToothOperation>& info) {
     return office::ToString(info.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedOfficeKind, testing::ValuesIn(OfficeKinds()), KindName);
+
+// The kinds whose tool the finger carries (braces and stickers carry the tray's pieces).
+std::vector<office::EToothOperation> ToolKinds() {
+    std::vector<office::EToothOperation> kinds = OfficeKinds();
+    std::erase_if(kinds, [](office::EToothOperation kind) {
+        return kind == office::EToothOperation::SetBracesMechanic || kind == office::EToothOperation::StickersMechanic;
+    });
+    return kinds;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedToolKind, testing::ValuesIn(ToolKinds()), KindName);
 
 TEST_F(ShippedOffice, TheTartarSpotsSitOnTheirTeethInTheMouth) {
     Load(office::ToString(office::EToothOperation::ToothStoneMechanic));

@@ -102,8 +102,8 @@ TEST_F(ToothOperationTest, PressPicksTheToolUpAndScalesTheGraphicWhileHeld) {
     EXPECT_TRUE(op->_selectable->isSelected());
     Seconds(1);
     ExpectNear(graphic->localScale(), {1.8f, 1.8f, 1.8f});
-    // The graphic sits so that the anchor is under the finger: finger - anchor = (0, -0.5).
-    ExpectNear(graphic->localPosition(), {0, -0.5f, 0});
+    // The anchor (0.5 up the graphic, 0.9 at the held scale, turned with the tilt) is under the finger.
+    ExpectNear(op->afterPressedInstrumentPosAndRotation->position(), ToolAt());
 
     Release();
     EXPECT_FALSE(op->_selectable->isSelected());
@@ -133,8 +133,13 @@ TEST_F(ToothOperationTest, TiltFollowsThePointersHorizontalPosition) {
     };
     for (Case c : {Case{0, 30}, Case{960, 0}, Case{1440, -15}, Case{1920, -30}}) {
         PressAt(ToolAt());
-        DragTo({(c.screenX - 960) / 100, -3, 0});
+        const engine::Vec3 finger{(c.screenX - 960) / 100, -3, 0};
+        DragTo(finger);
         EXPECT_NEAR(GraphicZ(), c.z, 1e-3f) << "pointer x " << c.screenX;
+        // Once the graphic has glided in, the tool turns about the anchor, which stays under the
+        // finger (within the last of the scale's easing).
+        Seconds(0.25);
+        ExpectNear(op->afterPressedInstrumentPosAndRotation->position(), finger, 0.02f);
         Release();
         Seconds(1);
     }

@@ -29,7 +29,6 @@ def tool_template(ids, kind, component, art, icon, tip, fields, sound, collider=
                  "rightRotationZ": -18, "hintColor": "#FFD54A"})
     base.update(fields)
     graphic = tool_parts.graphic(art, tip, scale=graphic_scale, extra_children=graphic_children)
-    graphic["children"][0]["transform"]["position"] = [0, 0.2, 0]  # the pick-up anchor just above the grip
     graphic["children"][1]["children"] = list(tip_children)
     size, offset = collider
     return {"name": kind, "tag": "Tool",

@@ -43,7 +43,7 @@ def magnifier(ids, prefix, fields, graphic_active=True):
     parts, base = tool_parts.parts(ids, "tools/icon_magnifier", prefix)
     base.update(tool_parts.graphic_fields(ids, prefix))
     base.update({"moveAudioClip": "audio/sfx/pus_search", "toolAudioClip": "audio/sfx/lock_on",
-                 "scaleCoefficientAfterPressing": HELD, "offset": [0, 0.55], "leftRotationZ": 0, "rightRotationZ": 0,
+                 "scaleCoefficientAfterPressing": HELD, "leftRotationZ": 0, "rightRotationZ": 0,
                  "hintColor": "#C9E36B", "throatHintSpeed": 0.5, "throatHintFadeValue": 0.7})
     base.update(fields)
     graphic = tool_parts.lens_graphic("tools/magnifier", LENS, SCALE, position=(0, 0.55))
@@ -135,7 +135,7 @@ def syringe(ids):
                     "children": [{"name": "Medicine", "active": False,
                                   "transform": {"position": [0, SYRINGE_TIP[1] - 0.2, 0], "scale": [0.6, 0.6, 1]},
                                   "components": [sprite_component("ui/sparkle", "Tools", 7, color="#8EE07A")]}]},
-                   {"name": "PickUpAnchor"},
+                   {"name": "PickUpAnchor", "transform": {"position": [SYRINGE_TIP[0], SYRINGE_TIP[1], 0]}},
                    {"name": "WorkingPoint", "transform": {"position": [SYRINGE_TIP[0], SYRINGE_TIP[1], 0]}}]}
     return {"name": "Syringe", "active": False, "transform": {"position": [root[0], root[1], 0]},
             "children": [

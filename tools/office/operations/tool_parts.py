@@ -43,10 +43,11 @@ def parts(ids, icon, prefix="", glow_y=0.9, ring_y=3.4):
 
 
 def graphic(art, tip, scale=0.8, order=5, position=(0, 0), extra_children=()):
-    """The tool's graphic with its pick-up anchor at the grip and its working point at `tip`."""
+    """The tool's graphic with its working point at `tip`; the pick-up anchor is there too, so the
+    held tool's working point sits under the finger."""
     return {"name": "Graphic", "transform": {"position": [position[0], position[1], 0], "scale": [scale, scale, 1]},
             "components": [sprite_component(art, "Tools", order)],
-            "children": [{"name": "PickUpAnchor", "transform": {"position": [0, 0, 0]}},
+            "children": [{"name": "PickUpAnchor", "transform": {"position": [tip[0], tip[1], 0]}},
                          {"name": "WorkingPoint", "transform": {"position": [tip[0], tip[1], 0]}}] + list(extra_children)}
 
 

@@ -44,7 +44,8 @@ def template(ids):
     graphic = {"name": "Graphic", "transform": {"position": [0, 0, 0], "scale": [0.8, 0.8, 1]},
                "components": [sprite_component("tools/tweezers_closed", "Tools", 5)],
                "children": [
-                   {"name": "PickUpAnchor", "transform": {"position": [0, 0.2, 0]}},
+                   # Held, the tip is under the finger.
+                   {"name": "PickUpAnchor", "transform": {"position": [0, 2.05, 0]}},
                    # A spike hangs one tip unit above the tip: the scale puts it between the jaws.
                    # The tip is not the graphic's last child, so released tweezers that hold a
                    # spike go straight home (the way through withTrashPos looks at that child).

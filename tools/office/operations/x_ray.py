@@ -23,7 +23,6 @@ def template(ids):
     fields.update({"moveAudioClip": "audio/sfx/xray_scan", "toolAudioClip": "audio/sfx/xray_found",
                    "redPointPulsatingCount": 2, "redPointPulsatingScaleOffset": 0.15,
                    "deviations": [0.45, 0.45], "scaleCoefficientAfterPressing": HELD,
-                   "offset": [0, REST_Y],
                    "leftRotationZ": 0, "rightRotationZ": 0, "hintColor": "#7FD6F2"})
     return {"name": KIND, "tag": "Tool",
             "components": [{"type": "BoxCollider2D", "fields": {"size": [2.2, 3.0], "offset": [0, 0]}},
