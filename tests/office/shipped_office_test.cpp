@@ -24,6 +24,8 @@
 #include "autoplay/screen_points.h"
 #include "office/dentist_game_manager.h"
 #include "office/levels_config.h"
+#include "office/tooth.h"
+#include "office/tooth_hint.h"
 #include "operations/tooth_stone_mechanic.h"
 #include "operations/tooth_stone_target.h"
 #include "shell/player_data.h"
@@ -160,6 +162,28 @@ TEST_F(ShippedOffice, TheTartarSpotsSitOnTheirTeethInTheMouth) {
         EXPECT_TRUE(spot->transform()->IsChildOf(mouth));
         // Each spot sits on its own tooth's crown.
         EXPECT_LT((spot->transform()->position() - spot->relatedTooth->transform()->position()).Length(), 1.0f);
+    }
+}
+
+// A tooth's hint glows under the tartar spots and the gums: it never tints the dirt, and the gum
+// hides its root end.
+TEST_F(ShippedOffice, ToothHintsAreDrawnUnderTheSpotsAndTheGums) {
+    Load(office::ToString(office::EToothOperation::ToothStoneMechanic));
+    ASSERT_NE(driver, nullptr);
+    const office::CharacterMouth* mouth = driver->skeletonCharacterMouth.Get();
+    auto* stone = dynamic_cast<operations::ToothStoneMechanic*>(driver->ToothOperations().front().Get());
+    ASSERT_TRUE(mouth && stone);
+    std::vector<int> above;  // the orders of what must cover the hints
+    for (const char* gum : {"GumUpper", "GumLower"})
+        above.push_back(mouth->transform()->Find(gum)->gameObject()->GetComponent<engine::SpriteRenderer>()->sortingOrder);
+    for (const auto& target : stone->targets) above.push_back(target->targetSpriteRenderer->sortingOrder);
+    const int lowest = *std::min_element(above.begin(), above.end());
+    for (const auto& tooth : mouth->tooth) {
+        ASSERT_TRUE(tooth && tooth->toothHintView);
+        EXPECT_LT(tooth->toothHintView->sortingOrder, lowest) << tooth->gameObject()->name();
+        if (const auto* fang = tooth->toothHintView->GetComponent<office::ToothHint>()->fangHint.Get()) {
+            EXPECT_LT(fang->sortingOrder, lowest) << tooth->gameObject()->name();
+        }
     }
 }
 

@@ -11,12 +11,14 @@ FILE = "templates/CharacterMouth.json"
 LAYER = "Character"
 PPU = 100.0
 # Sorting orders inside the mouth; operation targets use "spot" (over the teeth, under the gums).
-# The X-ray view covers the whole mouth, teeth, gums and hints included; what the X-ray operations
-# show on it uses "xray_spot".
-ORDER = {"back": 30, "tongue": 31, "tooth": 32, "fang": 33, "spot": 34, "gum": 35, "hint": 36, "outline": 37,
-         "arc": 38, "xray": 39, "xray_spot": 40}
+# A tooth's hint glows under the spots and the gums, so it never tints the dirt and the gum hides
+# its root end. The X-ray view covers the whole mouth, teeth, gums and hints included; what the
+# X-ray operations show on it uses "xray_spot".
+ORDER = {"back": 29, "tongue": 30, "tooth": 31, "fang": 32, "tooth_hint": 33, "spot": 34, "gum": 35, "hint": 36,
+         "outline": 37, "arc": 38, "xray": 39, "xray_spot": 40}
 FANG_SLOTS = {"upper": {1: "leftUpFang", 6: "rightUpFang"}, "lower": {1: "leftDownFang", 6: "rightDownFang"}}
-HINT_COLOR = [0, 1, 0, 0]
+HINT_GLOW = "#4CBF56F2"     # a tooth's hint when lit (the house's success green)
+HINT_OFF = "#4CBF5600"      # and between blinks
 
 
 def pivot_of(art):
@@ -80,20 +82,21 @@ def tooth_entry(mouth, slot):
              "components": [sprite_component("office/tooth_%s_stained" % row, LAYER, ORDER["tooth"])]}]
     fields = {"toothView": ref(path + "/View"), "toothHintView": ref(path + "/Hint"),
               "yellowToothSprite": "office/tooth_%s_stained" % row, "whiteToothSprite": "office/tooth_" + row,
-              "outlineStartViewObject": ref(path + "/Outline"), "outlineFillSpriteObject": ref(path + "/Arc")}
+              "outlineStartViewObject": ref(path + "/Outline"), "outlineFillSpriteObject": ref(path + "/Arc"),
+              "green": HINT_GLOW, "transparent": HINT_OFF}
     hint_fields = {}
     fang_name = FANG_SLOTS[row].get(index)
     if fang_name:
         kids.append({"name": "Fang", "active": False, "transform": {"position": [0, 0, 0]},
                      "components": [sprite_component("office/fang_%s_yellow" % row, LAYER, ORDER["fang"])]})
         kids.append({"name": "FangHint", "active": False, "transform": {"position": [0, 0, 0]},
-                     "components": [sprite_component("office/fang_hint_" + row, LAYER, ORDER["hint"],
-                                                     color=HINT_COLOR)]})
+                     "components": [sprite_component("office/fang_hint_" + row, LAYER, ORDER["tooth_hint"],
+                                                     color=HINT_OFF)]})
         fields.update({"fang": ref(path + "/Fang"), "yellowFangSprite": "office/fang_%s_yellow" % row,
                        "whiteFangSprite": "office/fang_" + row})
         hint_fields["fangHint"] = ref(path + "/FangHint")
     kids.append({"name": "Hint", "transform": {"position": [0, 0, 0]},
-                 "components": [sprite_component("office/tooth_hint_" + row, LAYER, ORDER["hint"], color=HINT_COLOR),
+                 "components": [sprite_component("office/tooth_hint_" + row, LAYER, ORDER["tooth_hint"], color=HINT_OFF),
                                 {"type": "ToothHint", "fields": hint_fields}]})
     kids.append({"name": "Outline", "transform": {"position": [0, crown, 0]},
                  "components": [sprite_component("office/tooth_outline", LAYER, ORDER["outline"])]})
