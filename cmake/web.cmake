@@ -7,9 +7,8 @@ set_target_properties(dentist PROPERTIES SUFFIX ".html"
 # SDL's audio resumes the browser's audio context on the first touch or click with the first one.
 # In a file: the names start with '$', which no quoting carries through CMake, ninja and the shell.
 file(WRITE ${CMAKE_BINARY_DIR}/library_funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
-# Asyncify lets the frame loop wait for the browser's animation frame.
 target_link_options(dentist PRIVATE
-  -sALLOW_MEMORY_GROWTH=1 -sASYNCIFY -sEXIT_RUNTIME=1 -sMINIFY_HTML=0 -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sMINIFY_HTML=0 -sENVIRONMENT=web
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library_funcs.json
   -lidbfs.js "SHELL:--pre-js ${WEB_DIR}/pre.js" "SHELL:--shell-file ${WEB_DIR}/shell.html"
   "SHELL:--preload-file ${WEB_STAGE}/data@/data" "SHELL:--preload-file ${WEB_STAGE}/art@/art")

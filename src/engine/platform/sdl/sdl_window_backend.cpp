@@ -102,9 +102,7 @@ double SdlWindowBackend::PaceFrame(int fps) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     auto since = [&](std::uint64_t from) { return static_cast<double>(SDL_GetPerformanceCounter() - from) / frequency; };
 #ifdef __EMSCRIPTEN__
-    // The browser's animation frames set the pace; waiting here as well would stall the page.
-    (void)fps;
-    browser::WaitForAnimationFrame();
+    (void)fps;  // each frame is the page's animation callback: the browser sets the pace
 #else
     // Sleeps to the frame's start: the system's timer wakes within a fraction of a millisecond,
     // so there is nothing to spin for.

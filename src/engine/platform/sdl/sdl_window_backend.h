@@ -27,8 +27,8 @@ public:
     void Apply(const ApplicationSettings& settings) override;
 
     // Waits so frames come no faster than `framesPerSecond` (<= 0: no wait) and returns the real
-    // time since the previous call, in seconds. In the browser it waits for the next animation
-    // frame instead, whatever the rate asked for.
+    // time since the previous call, in seconds. In the browser it never waits: every frame is an
+    // animation callback of the page, which sets the pace.
     double PaceFrame(int framesPerSecond);
     void ToggleFullscreen();
     // True once after the window lost its picture (uncovered, resized): the next frame must draw.

@@ -5,8 +5,6 @@
 namespace engine::browser {
 namespace {
 
-EM_ASYNC_JS(void, AwaitAnimationFrame, (), { await new Promise(resolve => requestAnimationFrame(resolve)); });
-
 EM_JS(int, OpenTab, (const char* url), {
     const opened = window.open(UTF8ToString(url), "_blank");
     if (!opened) return 0;  // blocked: a pop-up blocker, or no user gesture
@@ -31,7 +29,6 @@ EM_JS(void, SyncSaveFolder, (), {
 
 }  // namespace
 
-void WaitForAnimationFrame() { AwaitAnimationFrame(); }
 void FramePresented() { NotifyPresented(); }
 bool OpenInNewTab(const std::string& url) { return OpenTab(url.c_str()) != 0; }
 bool Vibrate(unsigned milliseconds) { return VibrateFor(milliseconds) != 0; }

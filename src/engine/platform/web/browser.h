@@ -4,9 +4,6 @@
 
 namespace engine::browser {
 
-// Suspends the program until the browser's next animation frame (the page keeps running
-// meanwhile); the frame loop's only wait in the browser.
-void WaitForAnimationFrame();
 // Tells the page a frame was presented (it records when the first one was).
 void FramePresented();
 // Opens the address in a new tab that gets no handle back to this page; false when the browser

@@ -1,0 +1,143 @@
+#include "app/game_session.h"
+
+#include <cstdio>
+
+#include "autoplay/auto_player.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/project.h"
+#include "engine/core/random.h"
+#include "engine/core/scene_loader.h"
+#include "engine/services/save_path.h"
+#include "engine/services/termination.h"
+
+namespace app {
+namespace {
+
+std::string ResolveSaveDir(const Options& options) {
+    if (!options.saveDir.empty()) return options.saveDir;
+    return engine::DefaultSaveDirectory("TinyTeethStudio", "dentist");
+}
+
+constexpr const char* kNoWindowHint =
+    "to play anyway, run it on a virtual display (xvfb-run -a build/dentist), or watch the built-in player "
+    "headless: build/dentist --headless --autoplay --screenshot-dir DIR";
+
+}  // namespace
+
+std::unique_ptr<GameSession> GameSession::Start(const Options& options, const std::filesystem::path& dataRoot,
+                                                int& status) {
+    std::string saveDir = ResolveSaveDir(options);
+    if (saveDir.empty()) {
+        std::fprintf(stderr, "dentist: no save folder: set HOME (or XDG_DATA_HOME), or pass --save-dir DIR\n");
+        status = 1;
+        return nullptr;
+    }
+    std::unique_ptr<GameSession> session(new GameSession(options));
+    engine::PreferenceStore& store = session->store_;
+    store.Open(saveDir);  // a folder or file it cannot use is a warning; the game plays on in memory
+    engine::PreferenceStore::SetCurrent(&store);
+
+    // The window first: without a display the player learns what to do before any audio noise.
+    std::string error;
+    session->presentation_ = Presentation::Create(options.presentation, error);
+    if (!session->presentation_) {
+        std::fprintf(stderr, "dentist: %s\n", error.c_str());
+        if (!options.headless) std::fprintf(stderr, "dentist: %s\n", kNoWindowHint);
+        status = 1;
+        return nullptr;
+    }
+
+    ServiceOptions serviceOptions = options.services;
+    serviceOptions.headless = options.headless;
+    session->services_ = GameServices::Create(serviceOptions, dataRoot.string(), saveDir, error);
+    if (!session->services_) {
+        std::fprintf(stderr, "dentist: %s\n", error.c_str());
+        status = 1;
+        return nullptr;
+    }
+    const engine::ProjectSettings& project = engine::ProjectSettings::Current();
+    std::fprintf(stderr, "dentist %s: saving in %s, language %s\n", project.version.c_str(), saveDir.c_str(),
+                 session->services_->language().c_str());
+    if (options.headless && !options.frames && !options.seconds && !options.autoplay)
+        std::fprintf(stderr, "dentist: headless with no --frames, --seconds or --autoplay: runs until interrupted\n");
+
+    const std::uint64_t seed = options.seed ? *options.seed : engine::ClockSeed();
+    session->engine_ = std::make_unique<engine::Engine>(/*realtimeIsVirtual=*/options.headless, seed);
+    engine::Engine& engine = *session->engine_;
+    engine::Log::Info("Random seed: {} (repeat this run with --seed {})", seed, seed);
+    session->presentation_->Attach(engine);
+    session->services_->Attach(engine);
+    engine.scenes().SetLoader(engine::SceneLoader::LoadScene);
+    engine.scenes().SetBuildList(project.buildScenes);
+    engine.AddSystem(engine::EnginePhase::EndOfFrame, [&store] {
+        if (store.IsDirty()) store.FlushInBackground();
+    });
+    if (options.autoplay) {
+        autoplay::AutoplayOptions playOptions;
+        playOptions.levels = options.levels;
+        if (options.openLink == "store") playOptions.openLink = autoplay::OutsideLink::Store;
+        if (options.openLink == "mail") playOptions.openLink = autoplay::OutsideLink::Mail;
+        if (options.openLink == "privacy") playOptions.openLink = autoplay::OutsideLink::Privacy;
+        Presentation* shots = session->presentation_.get();
+        playOptions.screenshot = [shots](const std::string& file) { shots->RequestScreenshot(file); };
+        session->player_ = std::make_unique<autoplay::AutoPlayer>(engine, playOptions);
+    }
+    engine::Scene* first = options.scene.empty() ? engine.scenes().LoadScene(0)
+                                                 : engine.scenes().LoadUnlistedScene(options.scene);
+    if (!first) session->status_ = 1;
+
+    if (options.frames) session->maxFrames_ = static_cast<std::uint64_t>(*options.frames);
+    engine::WatchTerminationSignals();  // a kill ends the frames, and the store is flushed after them
+    return session;
+}
+
+GameSession::GameSession(const Options& options) : options_(options) {}
+
+GameSession::~GameSession() {
+    Shutdown();
+    engine::PreferenceStore::SetCurrent(nullptr);
+}
+
+bool GameSession::Running() const {
+    return status_ == 0 && engine_->isRunning() && !engine::TerminationRequested() &&
+           engine_->time().frameCount < maxFrames_ &&
+           !(options_.seconds && engine_->time().time + 1e-9 >= *options_.seconds);
+}
+
+bool GameSession::Frame() {
+    if (!Running() || !presentation_->BeginFrame()) return false;
+    engine_->Step(presentation_->FrameStep());
+    if (!presentation_->EndFrame()) status_ = 1;
+    return true;
+}
+
+int GameSession::Finish() {
+    if (status_ == 0 && !presentation_->Finish()) status_ = 1;
+    if (options_.presentation.frameStats) std::fprintf(stderr, "dentist: %s\n", presentation_->FrameStats().c_str());
+    std::string failure;  // reported last, after the shutdown's log lines
+    if (player_ && player_->outcome().status == autoplay::AutoplayOutcome::Status::Failed) {
+        failure = player_->outcome().reason;
+        status_ = 1;
+    }
+    Shutdown();
+    // Hooks that ran while the engine shut down may have saved.
+    if (!store_.Flush()) {
+        std::fprintf(stderr, "dentist: progress could not be saved: %s\n", store_.SaveProblem().c_str());
+        status_ = 1;
+    }
+    engine::PreferenceStore::SetCurrent(nullptr);
+    if (!failure.empty()) std::fprintf(stderr, "dentist: %s\n", failure.c_str());
+    return status_;
+}
+
+// The order of the shutdown: the player and the presentation go before the engine they are
+// attached to, the services after it.
+void GameSession::Shutdown() {
+    player_.reset();
+    presentation_.reset();
+    engine_.reset();
+    services_.reset();
+}
+
+}  // namespace app
