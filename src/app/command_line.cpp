@@ -80,6 +80,7 @@ const std::map<std::string, Flag>& Flags() {
         {"--level", {true, [](Options& o, const std::string& v) { o.level = LevelName(v); return IsLevelName(o.level); }, "NAME: play the level data/config/Levels/NAME.json in every office visit (.json may be left out)"}},
         {"--verbose", {false, [](Options& o, const std::string&) { return o.verbose = true; }, "also show information lines (saves, loads)"}},
         {"--open-link", {true, [](Options& o, const std::string& v) { o.openLink = v; return v == "store" || v == "mail" || v == "privacy"; }, "store|mail|privacy: with --autoplay, open that outside link once, through the parental gate"}},
+        {"--wrong-answer-first", {false, [](Options& o, const std::string&) { return o.wrongAnswerFirst = true; }, "with --open-link: answer the parental gate wrong once before the right answer"}},
         {"--seed", {true, [](Options& o, const std::string& v) { std::uint64_t n; if (!ParseUnsigned(v, n)) return false; o.seed = n; return true; }, "N: seed the random source, so a run repeats exactly (default: from the clock)"}},
         {"--help", {false, [](Options& o, const std::string&) { return o.help = true; }, "print this help"}},
     };
@@ -119,6 +120,10 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
     }
     if (!options.openLink.empty() && !options.autoplay) {
         error = "--open-link needs --autoplay";
+        return std::nullopt;
+    }
+    if (options.wrongAnswerFirst && options.openLink.empty()) {
+        error = "--wrong-answer-first needs --open-link";
         return std::nullopt;
     }
     if (options.levels && !options.autoplay) {

@@ -25,6 +25,7 @@ struct Options {
     std::optional<int> levels;  // with autoplay: stop after this many won levels
     std::string level;          // play this level asset of data/config/Levels in every office visit
     std::string openLink;       // with autoplay: "store", "mail" or "privacy", opened once through the gate
+    bool wrongAnswerFirst = false;  // with openLink: the gate is answered wrong once first
     std::optional<std::uint64_t> seed;  // of the engine's random source; none: from the clock
     PresentationOptions presentation;
     ServiceOptions services;

@@ -79,6 +79,7 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, const st
         if (options.openLink == "store") playOptions.openLink = autoplay::OutsideLink::Store;
         if (options.openLink == "mail") playOptions.openLink = autoplay::OutsideLink::Mail;
         if (options.openLink == "privacy") playOptions.openLink = autoplay::OutsideLink::Privacy;
+        playOptions.wrongAnswerFirst = options.wrongAnswerFirst;
         Presentation* shots = session->presentation_.get();
         playOptions.screenshot = [shots](const std::string& file) { shots->RequestScreenshot(file); };
         session->player_ = std::make_unique<autoplay::AutoPlayer>(engine, playOptions);

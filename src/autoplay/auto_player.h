@@ -39,6 +39,7 @@ enum class OutsideLink { None, Store, Mail, Privacy };
 struct AutoplayOptions {
     std::optional<int> levels;  // stop after this many won levels, back in the reception
     OutsideLink openLink = OutsideLink::None;
+    bool wrongAnswerFirst = false;  // with openLink: answer the parental gate wrong once, then right
     // Asked for a screenshot of the frame, by file name, at the key moments of the first level.
     std::function<void(const std::string& fileName)> screenshot;
 };
@@ -97,6 +98,7 @@ private:
     bool winCounted_ = false;
     engine::Ref<office::ToothOperation> operation_;
     bool linkOpened_ = false;  // the asked-for link went through the gate
+    bool answeredWrong_ = false;  // the gate has shown a wrong answer
     std::unique_ptr<OperationStrategy> strategy_;
     PresentGiver giver_;
 };

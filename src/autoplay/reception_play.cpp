@@ -48,21 +48,27 @@ bool AutoPlayer::PlayGate(PlayContext& context) {
     if (!gate) return false;
     const std::optional<int> sum = gate->equation ? ShownSum(gate->equation->GetText()) : std::nullopt;
     if (!sum) {
+        // The gate shows the answer given until it closes.
+        if (gate->equation && !gate->IsRightAnswer()) answeredWrong_ = true;
         doing_ = "waiting for the parental gate to close";
         return true;
     }
+    const bool wrong = options_.wrongAnswerFirst && !answeredWrong_;
     for (const auto& answer : gate->buttons) {
         engine::Button* button = answer ? answer->GetComponent<engine::Button>() : nullptr;
         engine::Transform* number = answer ? answer->transform()->Find("Number") : nullptr;
         auto* text = number ? number->gameObject()->GetComponent<engine::Text>() : nullptr;
-        if (button && text && ui::ParseAnswer(text->GetText()) == sum) {
-            TapButton(button, fmt::format("the parental gate's answer {}", *sum), context);
+        const std::optional<int> value = text ? ui::ParseAnswer(text->GetText()) : std::nullopt;
+        if (button && value && (value == sum) != wrong) {
+            TapButton(button, fmt::format("the parental gate's {} answer {}", wrong ? "wrong" : "right", *value),
+                      context);
             // The tap lands at the end of its gesture; the gate answers at once.
-            linkOpened_ = true;
+            if (!wrong) linkOpened_ = true;
             return true;
         }
     }
-    Stop(AutoplayOutcome::Status::Failed, fmt::format("autoplay: the parental gate offers no button for {}", *sum));
+    Stop(AutoplayOutcome::Status::Failed, fmt::format("autoplay: the parental gate offers no {} button for {}",
+                                                      wrong ? "wrong" : "right", *sum));
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/ui/button.h"
@@ -43,6 +44,7 @@ void UICaptchaPopup::OnActivate() {
     expectedValue = a + b;
     baseEquationText = fmt::format("{}+{}=", a, b);
     if (equation) equation->SetText(baseEquationText);
+    engine::Log::Info("Parental gate: {}", baseEquationText);
     ++draws_;
     clickTokens_.clear();
     for (const auto& ref : buttons) {
@@ -73,6 +75,7 @@ engine::Routine UICaptchaPopup::Answer(engine::Ref<UICaptchaPopup> self, std::st
     self->DisableButtons();
     if (self->equation) self->equation->SetText(self->baseEquationText + text);
     if (ParseAnswer(text) == self->expectedValue) {
+        engine::Log::Info("Parental gate: right answer {}", text);
         float reaction = 0;
         if (engine::TweenAnimation* right = self->rightAnimation.Get()) {
             right->Restart();
@@ -89,6 +92,7 @@ engine::Routine UICaptchaPopup::Answer(engine::Ref<UICaptchaPopup> self, std::st
         if (self && self->draws_ == draw) self->Hide();
         co_return;
     }
+    engine::Log::Info("Parental gate: wrong answer {}", text);
     self->isRightAnswer = false;
     float reaction = 0;
     if (engine::TweenAnimation* wrong = self->wrongAnswerReactAnimation.Get()) {

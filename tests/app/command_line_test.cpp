@@ -41,6 +41,7 @@ TEST(CommandLine, BadCombinationsAndValuesAreRefusedWithAOneLineReason) {
         const char* reason;
     } cases[] = {
         {{"--levels", "2"}, "--levels needs --autoplay"},
+        {{"--autoplay", "--wrong-answer-first"}, "--wrong-answer-first needs --open-link"},
         {{"--autoplay", "--levels", "0"}, "bad value for --levels: 0"},
         {{"--autoplay", "--levels", "-1"}, "bad value for --levels: -1"},
         {{"--autoplay", "--levels", "two"}, "bad value for --levels: two"},

@@ -123,15 +123,24 @@ TEST(ReceptionProgram, AnOutsideLinkOpensOnlyThroughTheGate) {
         {"store", "https://play.google.com/store/apps/details?id=com.tinyteeth.dentist", true},
         {"mail", "mailto:support@tinyteeth.example?subject=Little%20Dentist%20support", true},
         {"privacy", "https://example.com/privacy", false},
+        {"store --wrong-answer-first", "https://play.google.com/store/apps/details?id=com.tinyteeth.dentist", true},
+        {"privacy --wrong-answer-first", "https://example.com/privacy", false},
     };
     for (const auto& c : cases) {
-        fs::path dir = FreshDir(std::string("link_") + c.link);
-        Result r = RunProgram(std::string("--headless --verbose --autoplay --levels 1 --open-link ") + c.link +
-                              " --save-dir " + dir.string());
+        const std::string link = c.link;
+        fs::path dir = FreshDir("link_" + link.substr(0, link.find(' ')));
+        Result r = RunProgram("--headless --verbose --autoplay --levels 1 --open-link " + link + " --save-dir " + dir.string());
         ASSERT_EQ(r.status, 0) << r.output;
-        EXPECT_NE(r.output.find("Outside link (headless, not opened): " + c.opened), std::string::npos) << r.output;
+        const std::size_t opened = r.output.find("Outside link (headless, not opened): " + c.opened);
+        EXPECT_NE(opened, std::string::npos) << r.output;
         EXPECT_EQ(r.output.find("Outside link (headless, not opened)"), r.output.rfind("Outside link (headless, not opened)"))
             << "opened more than once";
+        // Only the right answer opens it; a wrong one before it opens nothing.
+        const std::size_t right = r.output.find("Parental gate: right answer");
+        EXPECT_LT(right, opened) << r.output;
+        const std::size_t wrong = r.output.find("Parental gate: wrong answer");
+        if (link.find("--wrong-answer-first") != std::string::npos) EXPECT_LT(wrong, right) << r.output;
+        else EXPECT_EQ(wrong, std::string::npos) << r.output;
         EXPECT_EQ(SavedValue(dir, "appRated"), c.rated) << c.link;
         EXPECT_EQ(SavedValue(dir, "playedGamesCount"), 2) << c.link;
         fs::remove_all(dir);

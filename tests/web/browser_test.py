@@ -2,9 +2,12 @@
 """Plays the browser build in headless Chromium, driven through the DevTools protocol.
 
 Serves build-web/ on a local port, taps Accept on the privacy screen with a touch, reloads with
-the built-in player for one level, checks it was won and saves a screenshot, then reloads once
-more and checks the progress came back from the browser's storage. Every wait has a deadline;
-a failure says what was waited for. Standard library only (no websocket package is installed).
+the built-in player, which opens the store link through the parental gate (a wrong answer first)
+and wins one level, checks the link opened in a new tab only after the right answer, that the
+game vibrated, and saves a screenshot; then reloads once more and checks the progress came back
+from the browser's storage. window.open and navigator.vibrate are replaced in the page before the
+game starts, so they record their calls. Every wait has a deadline; a failure says what was
+waited for. Standard library only (no websocket package is installed).
 """
 import base64
 import functools
@@ -21,6 +24,22 @@ import time
 import urllib.request
 
 SAVE_FILE = "/libsdl/TinyTeethStudio/dentist/prefs.json"
+
+# Runs in the page before its own scripts: the calls the game makes into the browser are recorded
+# (and the opening is logged, so it can be ordered against the game's own lines).
+RECORDER = """
+window.testOpened = [];
+window.testVibrations = [];
+window.open = function (url, target) {
+  window.testOpened.push([String(url), String(target)]);
+  console.log('test: window.open ' + url);
+  return {};
+};
+Object.defineProperty(navigator, 'vibrate', {configurable: true, value: function (pattern) {
+  window.testVibrations.push(pattern);
+  return true;
+}});
+"""
 
 
 class Failure(Exception):
@@ -192,6 +211,29 @@ def saved_preferences(tools):
     return {key: value(entry) for key, entry in json.loads(text)["entries"].items()}
 
 
+def store_url(folder):
+    with open(os.path.join(folder, "stage", "data", "project.json")) as project:
+        return json.load(project)["storeUrl"]
+
+
+def check_link_opened(tools, start, url):
+    """The link opened once, in a new tab, and only after the gate's right answer."""
+    lines = tools.console[start:]
+
+    def first(text):
+        return next((i for i, line in enumerate(lines) if text in line), None)
+    wrong, right, opened = first("Parental gate: wrong answer"), first("Parental gate: right answer"), \
+        first("test: window.open")
+    if wrong is None or right is None or wrong > right:
+        raise Failure(f"the gate was not answered wrong and then right (wrong at {wrong}, right at {right})")
+    if opened is None or opened < right:
+        raise Failure("window.open was not called after the gate's right answer" if opened is None else
+                      f"window.open was called before the gate's right answer: {lines[opened]!r}")
+    calls = tools.evaluate("window.testOpened")
+    if calls != [[url, "_blank"]]:
+        raise Failure(f"window.open calls {calls!r}; expected one, [{url!r}, '_blank']")
+
+
 def tap(tools, x, y):
     point = [{"x": x, "y": y, "id": 1}]
     tools.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=point)
@@ -207,6 +249,7 @@ def run(folder, shots):
     try:
         tools.call("Runtime.enable")
         tools.call("Page.enable")
+        tools.call("Page.addScriptToEvaluateOnNewDocument", source=RECORDER)
         tools.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=2)
         tools.call("Emulation.setDeviceMetricsOverride", width=1280, height=720, deviceScaleFactor=1, mobile=False)
 
@@ -217,9 +260,13 @@ def run(folder, shots):
         tools.wait_for("the privacy answer saved in the browser", lambda: saved_preferences(tools).get("gdpr")
                        is True and tools.evaluate("Module.savesPersisted > 0"), 20)
 
-        # Second visit: the built-in player wins one level.
-        start, _ = open_page(tools, base + "?verbose&autoplay&levels=1", 60)
+        # Second visit: the built-in player opens the store link through the gate and wins one level.
+        start, _ = open_page(tools, base + "?verbose&autoplay&levels=1&open-link=store&wrong-answer-first", 60)
         tools.wait_for_console("autoplay: level 1 won", 150, start)
+        check_link_opened(tools, start, store_url(folder))
+        vibrations = tools.evaluate("window.testVibrations")
+        if not vibrations or not all(isinstance(v, (int, float)) and v > 0 for v in vibrations):
+            raise Failure(f"the level vibrated with {vibrations!r}; expected at least one call of positive milliseconds")
         shot = tools.call("Page.captureScreenshot", format="png")
         with open(os.path.join(shots, "web_level_won.png"), "wb") as out:
             out.write(base64.b64decode(shot["data"]))
@@ -244,7 +291,8 @@ def run(folder, shots):
         tools.wait_for("the canvas at 1800x1200 pixels after the window became 900x600 at ratio 2",
                        lambda: tools.evaluate("[Module.canvas.width, Module.canvas.height]") == [1800, 1200], 10)
         print(f"web test: first frame {first_frame / 1000:.2f} s after page load (goal at most 2 s); "
-              f"level won; playedGamesCount {played} kept across a reload; screenshot "
+              f"store link opened in a new tab after the gate's right answer, none after the wrong one; "
+              f"{len(vibrations)} vibrations; level won; playedGamesCount {played} kept across a reload; screenshot "
               f"{os.path.join(shots, 'web_level_won.png')}")
     finally:
         process.kill()
