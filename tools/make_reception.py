@@ -138,7 +138,9 @@ def reception():
     manager = driver.comp("ReceptionManager", characterNotSeeingPos=NOT_SEEING, moveCharacterToReceptionTime=1.0,
                           characterComingClips=COMING)
     canvas = Node("Canvas", stretch())
-    canvas.comp("Canvas", sortingOrder=10)
+    # Matched to the screen's height like the camera: on wide screens the patients keep their
+    # size in the room and the corner buttons stay clear of the card.
+    canvas.comp("Canvas", sortingOrder=10, matchWidthOrHeight=1)
     safe = safe_area(canvas)
 
     # The queue: the container's children run from the back of the queue to the front.
@@ -152,15 +154,18 @@ def reception():
     card = safe.child("CharacterCard", rect((1, 1), (-230, -300), (304, 384)))
     card_image = image(card, "reception/card_" + QUEUE[0][0], raycastTarget=False)
 
-    bar = safe.child("AutoStartBar", rect((1, 0), (-220, 430), (320, 56)))
+    bar = safe.child("AutoStartBar", rect((1, 0), (-220, 470), (320, 56)))
     image(bar, "reception/autostart_bar_back", raycastTarget=False)
     fill = bar.child("Fill", stretch())
     fill_image = image(fill, "reception/autostart_bar_fill", type=1, fillMethod=0, fillOrigin=0,
                        fillAmount=0, raycastTarget=False)
-    accept, accept_button = button(safe, "AcceptButton", "ui/btn_accept", (-220, 240), (250, 250),
+    accept, accept_button = button(safe, "AcceptButton", "ui/btn_accept", (-220, 290), (250, 250),
                                    clicks=[], anchor=(1, 0))
     accept.comp("UIPickAnimation")
-    label(accept, "Label", "reception/accept", (0, -170), (500, 80), font=56)
+    # The label on its own plate, clear of the floor line and the plant behind it.
+    plate = accept.child("LabelPlate", rect(pos=(0, -195), size=(360, 90)))
+    image(plate, "ui/label_plate", raycastTarget=False)
+    label(plate, "Label", "reception/accept", (0, 0), (320, 70), font=52)
 
     # Settings: the button slides out a background carrying the button that opens the panel.
     back = safe.child("SettingsBackground", rect((0, 1), (120, -120), (190, 190)))
