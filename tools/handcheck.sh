@@ -134,8 +134,8 @@ for kind_name in "${kinds[@]}"; do
     play_kind "$kind_name"
     sleep 3
     shot done
-    sleep 5          # idle: the present's hand hint
-    shot present-hint
+    sleep 3.5        # idle: the present's hand hint travels to the patient
+    for i in 1 2 3; do shot present-hint-$i; sleep 0.6; done
     take $PRESENTS; go $MOUTH; drop
     sleep 2
     shot given

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/transform.h"
 #include "office/dentist_game_manager.h"
+#include "office/hand_hint.h"
+#include "office/input_controller.h"
 
 namespace office {
 
@@ -10,10 +13,19 @@ DENTIST_REGISTER_COMPONENT(RewardCharacterMechanic)
 
 void RewardCharacterMechanic::Reflect(engine::TypeBuilder<RewardCharacterMechanic>& t) {
     t.Field("rewardsItems", &RewardCharacterMechanic::rewardsItems)
+        .Field("hintObject", &RewardCharacterMechanic::hintObject)
         .Method("StartMechanic", &RewardCharacterMechanic::StartMechanic);
 }
 
+RewardCharacterMechanic::~RewardCharacterMechanic() { StopListeningToIdle(); }
+
 void RewardCharacterMechanic::StartMechanic() {
+    if (hintObject) hintHome_ = hintObject->transform()->localPosition();
+    StopListeningToIdle();
+    InputController* input = InputController::Instance();
+    idleSource_ = input;
+    input->OnAwaitingNew.Subscribe(this, &RewardCharacterMechanic::ShowDragHint);
+    input->OnStopAwaiting.Subscribe(this, &RewardCharacterMechanic::HideDragHint);
     for (const engine::Ref<RewardObject>& item : rewardsItems) {
         if (!item) continue;
         item->OnSelectItem.Subscribe(this, &RewardCharacterMechanic::EndMechanic);
@@ -22,7 +34,29 @@ void RewardCharacterMechanic::StartMechanic() {
     gameObject()->SetActive(true);
 }
 
+void RewardCharacterMechanic::StopListeningToIdle() {
+    if (InputController* input = idleSource_.Get()) {
+        input->OnAwaitingNew.Unsubscribe(this);
+        input->OnStopAwaiting.Unsubscribe(this);
+    }
+    idleSource_ = {};
+}
+
+void RewardCharacterMechanic::ShowDragHint() {
+    const std::vector<RewardObject*> offered = OfferedItems();
+    engine::GameObject* hint = hintObject.Get();
+    if (!hint || offered.empty() || !gameObject()->activeInHierarchy()) return;
+    hint->transform()->SetPosition(offered.front()->transform()->position());
+    SendHandHint(*hint, offered.front()->TargetPos(), hintHome_);
+}
+
+void RewardCharacterMechanic::HideDragHint() {
+    if (engine::GameObject* hint = hintObject.Get()) StopHandHint(*hint, hintHome_);
+}
+
 void RewardCharacterMechanic::EndMechanic(RewardObject* rewardObject) {
+    StopListeningToIdle();
+    HideDragHint();
     DentistGameManager* driver = DentistGameManager::Instance();
     DentistSkeletonCharacter* character = driver ? driver->currentCharacter.Get() : nullptr;
     if (character && character->rightHandObj && character->leftHandObj && character->rewardObjectTransformOnAnimal) {

@@ -2,6 +2,8 @@
 // RewardCharacterMechanic: the present at the end of a level. StartMechanic lays out the presents;
 // the first one dragged to the patient's mouth goes into the patient's hands (when the patient has
 // hands and a place for it), the others disappear, and OnEndMechanic reports the chosen one.
+// While the presents wait, each idle spell of the input controller sends the hand hint from a
+// present to the patient: the present must be dragged there.
 #include <vector>
 
 #include "engine/core/component.h"
@@ -10,14 +12,19 @@
 
 namespace office {
 
+class InputController;
+
 class RewardCharacterMechanic : public engine::Behaviour {
     DENTIST_COMPONENT(RewardCharacterMechanic, engine::Behaviour)
 public:
     static void Reflect(engine::TypeBuilder<RewardCharacterMechanic>& t);
+    ~RewardCharacterMechanic() override;
 
     engine::Event<RewardObject*> OnEndMechanic;
     // The presents offered; the chosen one is removed.
     std::vector<engine::Ref<RewardObject>> rewardsItems;
+    // The hand that shows the drag from a present to the patient (optional).
+    engine::Ref<engine::GameObject> hintObject;
 
     void StartMechanic();
     void EndMechanic(RewardObject* rewardObject);
@@ -25,6 +32,14 @@ public:
     // For the built-in player: the presents that can be picked up now (active, movable, not
     // given). Press one at its transform's world position and drag it to its `targetPos`.
     std::vector<RewardObject*> OfferedItems() const;
+
+private:
+    void ShowDragHint();
+    void HideDragHint();
+    void StopListeningToIdle();
+
+    engine::Ref<InputController> idleSource_;
+    engine::Vec3 hintHome_;
 };
 
 }  // namespace office

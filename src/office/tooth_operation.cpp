@@ -10,8 +10,8 @@
 #include "engine/services/screen.h"
 #include "engine/tween/tweening.h"
 #include "office/dentist_game_manager.h"
+#include "office/hand_hint.h"
 #include "office/input_controller.h"
-#include "shell/game_settings.h"
 #include "sound/sound_control.h"
 #include "ui/migate_animation.h"
 #include "ui/sprite_radial_fill_progress_bar.h"
@@ -137,11 +137,7 @@ void ToothOperation::UnsubscribeFromInputEvents() {
 
 void ToothOperation::StopIdleHint() {
     if (migateAnimation) migateAnimation->StopMigate();
-    if (engine::GameObject* hint = hintObject.Get()) {
-        engine::KillTweensOf(hint->transform());
-        hint->SetActive(false);
-        hint->transform()->SetLocalPosition(startHintPos);
-    }
+    if (engine::GameObject* hint = hintObject.Get()) StopHandHint(*hint, startHintPos);
 }
 
 void ToothOperation::ShowToolHint() {
@@ -150,18 +146,7 @@ void ToothOperation::ShowToolHint() {
 }
 
 void ToothOperation::SendHintTo(engine::Vec3 point) {
-    engine::GameObject* hint = hintObject.Get();
-    if (!hint) return;
-    engine::KillTweensOf(hint->transform());
-    hint->SetActive(true);
-    engine::Ref<engine::GameObject> hintRef(hint);
-    const engine::Vec3 back = startHintPos;
-    engine::DOMove(hint->transform(), point, shell::GameSettings::Get().HINT_TOOL_ANIMATION_DURATION)
-        .OnComplete([hintRef, back] {
-            if (!hintRef) return;
-            hintRef->transform()->SetLocalPosition(back);
-            hintRef->SetActive(false);
-        });
+    if (engine::GameObject* hint = hintObject.Get()) SendHandHint(*hint, point, startHintPos);
 }
 
 void ToothOperation::OnAwaiting() { ShowHelp(); }

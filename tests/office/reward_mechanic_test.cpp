@@ -148,6 +148,35 @@ TEST_F(RewardMechanicTest, PresentDroppedElsewhereReturnsOverReturnTimeAndCanBeG
     EXPECT_EQ(ended, std::vector<RewardObject*>{blue});
 }
 
+// Nothing tells a child that a present must be dragged: an idle spell sends the hand from a present
+// to the patient, a touch takes it away, and it stops once a present is given.
+TEST_F(RewardMechanicTest, WhileThePresentsWaitAnIdleSpellShowsTheDragToThePatient) {
+    Offer();
+    engine::GameObject* hand = mechanic->hintObject.Get();
+    ASSERT_NE(hand, nullptr);
+    const auto shown = [&](double seconds) {
+        for (int frame = 0; frame < seconds * 60 && !hand->activeSelf(); ++frame) Frame();
+        return hand->activeSelf();
+    };
+    ASSERT_TRUE(shown(3.5));
+    EXPECT_LT(engine::Vec3::Distance(hand->transform()->position(), kRed), 0.3f);
+    Seconds(shell::GameSettings::Get().HINT_TOOL_ANIMATION_DURATION - 0.1);
+    EXPECT_LT(engine::Vec3::Distance(hand->transform()->position(), Mouth()), 0.3f);
+    Seconds(0.2);
+    EXPECT_FALSE(hand->activeSelf());
+
+    ASSERT_TRUE(shown(3.5));
+    PressAt({6, 3, 0});  // a touch anywhere
+    EXPECT_FALSE(hand->activeSelf());
+    Release();
+
+    PressAt(kBlue);
+    DragTo(Mouth(), 20);
+    ASSERT_EQ(ended, std::vector<RewardObject*>{blue});
+    Release();
+    EXPECT_FALSE(shown(7));
+}
+
 TEST_F(RewardMechanicTest, PatientWithoutHandsStillEndsAndThePresentStaysWhereGiven) {
     engine::GameObject* patient = engine::GameObject::Create("HandlessPatient", driver->transform());
     driver->currentCharacter = patient->AddComponent<DentistSkeletonCharacter>();

@@ -1,6 +1,7 @@
 """X-ray shovel: the root-channel file is held on the top of a tooth's channel in the X-ray view
 until the channel has filled from its root up."""
 from office.common import sprite_component
+from office.scene import MOUTH_SCALE
 
 from . import tool_parts, x_ray
 
@@ -12,12 +13,15 @@ TOOTH = ("upper", 2)      # the tooth whose channel is filled: an upper one, so 
                           # from below leaves the channel in sight
 CHANNEL_HEIGHT = 2.22     # office/xray_channel, in units
 FILL = 9.0                # XRayShowelTarget scales its fill to (10, 9 p, 1)
+# The file works anywhere on the channel: its target area is the channel's middle, and the
+# tolerance reaches both ends (world units; the channel stands nearly upright).
+DEVIATIONS = [0.35, round(CHANNEL_HEIGHT / 2 * MOUTH_SCALE, 2)]
 
 
 def template(ids):
     parts, fields = tool_parts.parts(ids, "tools/icon_xray_shovel")
     fields.update(tool_parts.graphic_fields(ids))
-    fields.update({"toolAudioClip": "audio/sfx/shovel", "deviations": [0.35, 0.35],
+    fields.update({"toolAudioClip": "audio/sfx/shovel", "deviations": DEVIATIONS,
                    "scaleCoefficientAfterPressing": 1.2, "leftRotationZ": 15, "rightRotationZ": -15,
                    "hintColor": "#7FD6F2", "hintNotFilledChannelColor": "#FFD23F"})
     return {"name": KIND, "tag": "Tool",
@@ -29,8 +33,8 @@ def template(ids):
 def mouth_targets(mouth):
     """The X-ray view's frame and the channel on its tooth: the unfilled channel, the fill growing
     from the crown up into the root (a parent scales the fill's 10 x 9 back to the channel's size;
-    the fill picture's pivot is its bottom) and the outline that blinks; the file's tip goes to the
-    crown end."""
+    the fill picture's pivot is its bottom) and the outline that blinks; the file's tip goes
+    anywhere on the channel."""
     row, index = TOOTH
     slot = mouth.slot(row, index)
     centre = mouth.toward_crown(row, index, 0.45)  # the middle of the tooth in the X-ray picture
@@ -49,7 +53,7 @@ def mouth_targets(mouth):
                             "toothChannel": mouth.ids.ref(path + "Outline", "SpriteRenderer"),
                             "targetColor": "#FFD23F", "speed": 0.3}}]}]},
                    {"name": "Outline", "components": [sprite_component("office/xray_channel", mouth.LAYER, order + 3)]},
-                   {"name": "TargetArea", "transform": {"position": [0, 0.25 - half, 0]}}]}
+                   {"name": "TargetArea", "transform": {"position": [0, 0, 0]}}]}
     return {"name": CHANNEL, "active": False, "transform": {"position": [0, 0, 0]},
             "children": [x_ray.frame(mouth), channel]}
 
