@@ -15,11 +15,22 @@ LAYER = "Character"
 PPU = 100.0
 START_DELAY = 1.0  # the patient's entrance lasts about this long
 EYELID_BLINK = [[0, 0], [0.12, 1], [0.3, 0]]
+# The mouth opening: played once, then the open mouth is held by "open_mouth_loop". The office shows
+# the mouth interior a quarter of the way in, so the jaw starts to drop then: the lips, the dark hole
+# behind them and the interior all appear on that frame, and the whole mouth grows from the bone's
+# "openFrom" height (the jaw's chin on the closed chin) to its full height, the upper lip held still.
+OPENING = 0.8
+OPEN_AT = OPENING / 4
+OPEN_TIME = 0.35
+OPEN_STEP = 1 / 30
+OPEN_ANCHOR = 182  # px from the opening's centre up to the top of the lips
+OPEN_OVERSHOOT = 1.2
 # Parts shown or hidden by the animations (through their scale, as animations key transforms).
-TOGGLED = ["mouth_closed", "mouth_sad", "mouth_open", "tear_l", "tear_r", "trunk", "trunk_up"]
+TOGGLED = ["mouth_closed", "mouth_sad", "mouth_open", "mouth_hole", "tear_l", "tear_r", "trunk", "trunk_up"]
 SHOWN = {
     "idle": {"mouth_closed", "trunk"},
-    "open_mouth": {"mouth_open", "trunk_up"},
+    "open_mouth": {"mouth_open", "mouth_hole", "trunk_up"},
+    "open_mouth_loop": {"mouth_open", "mouth_hole", "trunk_up"},
     "win": {"mouth_closed", "trunk"},
     "cry": {"mouth_sad", "tear_l", "tear_r", "trunk"},
 }
@@ -95,15 +106,28 @@ def animations(rig):
     sway(t, "tail", 6, d)
     toggles(SHOWN["idle"], t)
     out["idle"] = (d, t)
-    # open_mouth: mouth held open and still (the teeth are treated); only arms, ears and tail move.
-    t = {paths["body"]: [{"time": 0, "scale": [1, 1]}], paths["head"]: [{"time": 0, "position": key_pose(bones, "head")}]}
+    still = lambda: {paths["body"]: [{"time": 0, "scale": [1, 1]}],  # noqa: E731
+                     paths["head"]: [{"time": 0, "position": key_pose(bones, "head")}]}
+    # open_mouth: the jaw drops once (see OPENING).
+    t = still()
+    t.update(opening(bones, paths))
+    toggles(SHOWN["idle"], t)
+    for name in TOGGLED:  # switched to the open mouth's parts as the jaw starts to drop
+        if has(name):
+            s = [1, 1] if name in SHOWN["open_mouth"] else [0, 0]
+            t[paths[name]] += [{"time": rnd(OPEN_AT - 0.001), "scale": t[paths[name]][0]["scale"]},
+                               {"time": OPEN_AT, "scale": s}]
+    out["open_mouth"] = (OPENING, t)
+    # open_mouth_loop: mouth held open and still (the teeth are treated); only arms, ears and tail move.
+    t = still()
+    t[paths["mouth"]] = [{"time": 0, "position": key_pose(bones, "mouth"), "scale": [1, 1]}]
     sway(t, "arm_l", -3, d)
     sway(t, "arm_r", 3, d)
     sway(t, "tail", 8, d)
     sway(t, "ear_l", 3, d)
     sway(t, "ear_r", -3, d)
-    toggles(SHOWN["open_mouth"], t)
-    out["open_mouth"] = (d, t)
+    toggles(SHOWN["open_mouth_loop"], t)
+    out["open_mouth_loop"] = (d, t)
     # win: arms up and a bounce.
     d = 0.8
     t = {paths["body"]: [{"time": 0, "position": key_pose(bones, "body"), "scale": [1, 1]},
@@ -127,6 +151,29 @@ def animations(rig):
     toggles(SHOWN["cry"], t)
     out["cry"] = (d, t)
     return out
+
+
+def ease_out_back(u):
+    return 1 + (OPEN_OVERSHOOT + 1) * (u - 1) ** 3 + OPEN_OVERSHOOT * (u - 1) ** 2
+
+
+def opening(bones, paths):
+    """Tracks of the mouth bone (its height, about the top of the lips) and of the interior under it
+    (flat, so unseen, until the jaw starts to drop)."""
+    mouth = bones["mouth"]
+    start = mouth["openFrom"]
+    rest_x, rest_y = rest(mouth)
+
+    def pose(time, k):
+        return {"time": rnd(time), "position": [rest_x, rnd(rest_y + OPEN_ANCHOR * (1 - k) / PPU)], "scale": [1, rnd(k)]}
+
+    steps = round(OPEN_TIME / OPEN_STEP)
+    keys = [pose(0, start)] + [pose(OPEN_AT + OPEN_TIME * i / steps, start + (1 - start) * ease_out_back(i / steps))
+                               for i in range(steps + 1)]
+    s = mouth["interiorScale"]
+    interior = [{"time": 0, "scale": [s, 0]}, {"time": rnd(OPEN_AT - 0.001), "scale": [s, 0]},
+                {"time": OPEN_AT, "scale": [s, s]}]
+    return {paths["mouth"]: keys, paths["mouth"] + "/mouth_interior": interior}
 
 
 def mouth_places(animal):
@@ -211,6 +258,7 @@ def patient(rig, animal, anims):
     root["name"] = Animal
     obj = lambda part: ids.ref(ref[part])  # noqa: E731
     skeleton, animator = ids.ref("", "SkeletonAnimation"), ids.ref("", "FrameAnimator")
+    opener = {"target": ids.ref("", "PlayCustomSkeletonAnimationAfterStart"), "type": "PlayCustomSkeletonAnimationAfterStart"}
     layout = read("art/office/mouth_layout.json")
     config = "Animations/" + Animal + "/"
     character = {
@@ -237,7 +285,10 @@ def patient(rig, animal, anims):
          "fields": {"animations": [animal + "/" + n for n in anims], "animationName": "idle", "loop": True}},
         {"type": "DentistSkeletonCharacter", "fields": character},
         {"type": "PlayCustomSkeletonAnimationAfterStart", "fields": {
-            "graphic": skeleton, "animationRefAsset": config + "open_mouth", "startDelay": START_DELAY}},
+            "graphic": skeleton, "animationRefAsset": config + "open_mouth", "startDelay": START_DELAY,
+            "isLoop": False, "OnAnimationComplete": [
+                dict(opener, method="SetLoopStatus", argument=True),
+                dict(opener, method="SetNewAnimation", argument=config + "open_mouth_loop")]}},
         {"type": "FrameAnimator", "fields": {"states": [{
             "name": "Eyelid", "duration": EYELID_BLINK[-1][0],
             "curves": [{"target": obj(lid), "scaleY": [{"time": k[0], "value": k[1]} for k in EYELID_BLINK]}

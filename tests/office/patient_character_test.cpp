@@ -20,7 +20,7 @@ using namespace office;
 namespace {
 
 // A patient with one animated bone, one eye (pupil and lid) and a hidden mouth interior; the
-// animation to start is 2 s long.
+// animation to start is the bear's mouth opening.
 const char* kPatient = R"([
   {"id": 1, "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
    "components": [{"id": 2, "type": "Camera"}]},
@@ -62,7 +62,14 @@ struct PatientTest : testing_core::EngineFixture {
         return entry ? entry->animation->name : "";
     }
     // Steps of 1/100 s, so times land on whole steps.
-    void Seconds(double s) { engine.RunFrames(static_cast<int>(s * 100 + 0.5), 0.01); }
+    void Seconds(double s) {
+        const int steps = static_cast<int>(s * 100 + 0.5);
+        engine.RunFrames(steps, 0.01);
+        now += steps * 0.01;
+    }
+    void At(double time) { Seconds(time - now); }
+    double Length() const { return opener->animationRefAsset->duration; }
+    double now = 0;
     engine::GameObject* patient = nullptr;
     engine::GameObject* mouth = nullptr;
     DentistSkeletonCharacter* character = nullptr;
@@ -72,17 +79,18 @@ struct PatientTest : testing_core::EngineFixture {
 };
 
 // The routine starts in the first frame (0.01 s): the animation at about 0.51 s, the mouth a
-// quarter of its 2 s later, at about 1.01 s. Samples keep clear of those instants.
+// quarter of its length later. Samples keep clear of those instants.
 TEST_F(PatientTest, DelayedAnimationThenTheMouthAndEyesAfterAQuarterOfIt) {
+    const double mouthAt = 0.51 + Length() / 4;
     Seconds(0.45);
     EXPECT_EQ(Playing(), "idle");
-    Seconds(0.15);
+    Seconds(0.1);
     EXPECT_EQ(Playing(), "open_mouth");
     EXPECT_TRUE(skeleton->state().GetCurrent(0)->loop);
-    Seconds(0.3);
+    At(mouthAt - 0.03);
     EXPECT_FALSE(mouth->activeSelf());
     EXPECT_FALSE(character->leftEye->activeSelf());
-    Seconds(0.2);
+    At(mouthAt + 0.09);
     EXPECT_TRUE(mouth->activeSelf());
     EXPECT_TRUE(character->leftEye->activeSelf());
     EXPECT_TRUE(character->eyeAnimator->isPlaying());
@@ -94,7 +102,7 @@ TEST_F(PatientTest, DelayedAnimationThenTheMouthAndEyesAfterAQuarterOfIt) {
 
 TEST_F(PatientTest, NonLoopingRaisesCompletionOneLengthLater) {
     opener->isLoop = false;
-    Seconds(2.45);
+    At(0.51 + Length() - 0.06);
     EXPECT_FALSE(skeleton->state().GetCurrent(0)->loop);
     EXPECT_EQ(completions, 0);
     Seconds(0.15);

@@ -1,6 +1,9 @@
 // The shipped patients and the mouth interior: every template instantiates cleanly and is wired.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/core_fixture.h"
 #include "engine/core/scene_loader.h"
 #include "office/character_mouth.h"
@@ -40,10 +43,58 @@ TEST_F(PatientTemplates, EveryPatientInstantiatesWired) {
         auto trackers = patient->GetComponentsInChildren<EyeTracker>(true);
         ASSERT_EQ(trackers.size(), 2u);
         EXPECT_GT(trackers[0]->clampMagnitude, 0);
-        Frame(200);  // sitting, then the mouth opening animation
-        EXPECT_EQ(character->graphic->state().GetCurrent(0)->animation->name, "open_mouth");
+        Frame(200);  // sitting, the mouth opening once, then the open mouth held
+        EXPECT_EQ(character->graphic->state().GetCurrent(0)->animation->name, "open_mouth_loop");
+        EXPECT_TRUE(character->graphic->state().GetCurrent(0)->loop);
         character->PlayWinAnimation();
         Frame(60);
+        engine.Destroy(patient);
+        Frame();
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Frame by frame through the opening: from the frame the office shows the interior, the lips and the
+// dark hole behind them show too (nothing of the face shows through the mouth) and the closed mouth
+// is gone, and the mouth grows over several frames to its rest pose, where the operations find the
+// teeth.
+TEST_F(PatientTemplates, MouthOpensBehindOpaqueLipsAndGrowsToItsRestPose) {
+    for (const char* path : {"Patients/Bear", "Patients/Lion", "Patients/Elephant", "Patients/Crocodile"}) {
+        SCOPED_TRACE(path);
+        engine::GameObject* patient = engine::Instantiate(path);
+        ASSERT_NE(patient, nullptr);
+        auto* character = patient->GetComponent<DentistSkeletonCharacter>();
+        ASSERT_TRUE(character && character->graphic);
+        engine::Transform* mouth = patient->transform()->Find("body/head/mouth");
+        ASSERT_NE(mouth, nullptr);
+        engine::Transform* interior = mouth->Find("mouth_interior");
+        engine::Transform* lips = mouth->Find("mouth_open");
+        engine::Transform* hole = mouth->Find("mouth_hole");
+        engine::Transform* closed = patient->transform()->Find("body/head/mouth_closed");
+        ASSERT_TRUE(interior && lips && hole && closed);
+        const engine::Vec3 restPosition = mouth->localPosition();
+        const float interiorScale = interior->localScale().x;
+        std::vector<float> heights;  // the mouth's height on each frame it shows
+        for (int frame = 0; frame < 150; ++frame) {
+            Frame();
+            // The office shows the interior a quarter of the way into the opening.
+            const engine::TrackEntry* playing = character->graphic->state().GetCurrent(0);
+            const bool shown = playing && (playing->animation->name == "open_mouth_loop" ||
+                                           (playing->animation->name == "open_mouth" &&
+                                            playing->trackTime >= playing->duration() / 4));
+            if (!shown) continue;
+            EXPECT_FLOAT_EQ(interior->localScale().y, interiorScale) << "frame " << frame;
+            EXPECT_GT(lips->localScale().y, 0) << "frame " << frame;
+            EXPECT_GT(hole->localScale().y, 0) << "frame " << frame;
+            EXPECT_EQ(closed->localScale().y, 0) << "frame " << frame;
+            heights.push_back(mouth->localScale().y);
+        }
+        ASSERT_FALSE(heights.empty());
+        EXPECT_LT(heights.front(), 0.6f);  // the jaw starts to drop with the mouth showing
+        const auto grown = std::find_if(heights.begin(), heights.end(), [](float h) { return h >= 0.99f; });
+        EXPECT_GE(grown - heights.begin(), 5);  // eased in over frames, not popped
+        EXPECT_FLOAT_EQ(heights.back(), 1);
+        EXPECT_NEAR(mouth->localPosition().y, restPosition.y, 1e-4);
         engine.Destroy(patient);
         Frame();
     }
