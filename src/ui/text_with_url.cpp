@@ -52,6 +52,9 @@ void TextWithUrl::OpenUrl() {
             return;
         }
     }
+    // A label holding a single link is that link's touch target as a whole.
+    const auto& links = label->links();
+    if (links.size() == 1) engine::UrlOpener::Open(links.front().id);
 }
 
 }  // namespace ui

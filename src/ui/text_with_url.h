@@ -1,7 +1,8 @@
 #pragma once
 // TextWithUrl: a text label with links (<link="address">words</link>). A click on the label opens
 // the parental gate; after the right answer the link under the clicked place (probed on a short
-// vertical line through it, 25 px above to 25 px below) is opened through the URL opener. The gate
+// vertical line through it, 25 px above to 25 px below) is opened through the URL opener; a label
+// holding a single link opens it wherever it was clicked (a big touch target). The gate
 // is the PanelManager's, or, where there is none (the start scene), a new copy of captchaTemplate
 // made for the click. Canvases draw in screen space, so the label is hit-tested in screen pixels.
 #include <memory>

@@ -1,5 +1,6 @@
 // The privacy screen's linked text: a click opens the parental gate, and only its right answer
-// opens the link under the click; without a PanelManager the click brings its own gate.
+// opens the link under the click (anywhere on a label that holds one link); without a PanelManager
+// the click brings its own gate.
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/text.h"
 #include "screens_world.h"
@@ -15,7 +16,7 @@ struct LinkedTextTest : ScreensWorld {
         auto canvas = Build(R"([{"name": "StartCanvas", "transform": {"type": "RectTransform"}, "components": [{"type": "Canvas"}]}])");
         privacy = engine::Instantiate("UiPrivacyPolicyScreen", canvas[0]->transform());
         Frame();
-        linked = privacy->transform()->Find("SafeArea/Panel/Body")->gameObject()->GetComponent<ui::TextWithUrl>();
+        linked = privacy->transform()->Find("SafeArea/Panel/Link")->gameObject()->GetComponent<ui::TextWithUrl>();
     }
     // Clicks the label `dy` pixels below the middle of its first link.
     void ClickLink(float dy = 0) {
@@ -39,6 +40,18 @@ TEST_F(LinkedTextTest, TheLinkOpensOnlyAfterTheRightAnswer) {
     EXPECT_TRUE(opened.empty());
 
     ClickLink(20);  // a little off the words: the probe along the vertical line still finds them
+    Answer(gate->expectedValue);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/privacy"});
+}
+
+TEST_F(LinkedTextTest, TheWholeLabelOfASingleLinkIsItsTouchTarget) {
+    engine::CanvasSystem::Get().UpdateLayout();
+    const engine::Rect r = linked->text->rect();
+    const engine::Vec3 corner = linked->transform()->TransformPoint({r.x + 10, r.y + 10, 0});
+    ASSERT_EQ(linked->text->FindLinkAt(corner.xy()), "");  // off the words
+    engine::PointerEvent e;
+    e.screenPosition = corner.xy();
+    linked->OnClick(e);
     Answer(gate->expectedValue);
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/privacy"});
 }

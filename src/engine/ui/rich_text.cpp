@@ -45,10 +45,12 @@ RichText ParseRichText(std::string_view text, bool richText) {
     RichText out;
     std::vector<Color> colors;
     int link = -1;
+    int underline = 0;  // open <u> tags
     std::string current;
     auto flush = [&] {
         if (current.empty()) return;
-        out.runs.push_back({current, colors.empty() ? std::nullopt : std::optional<Color>(colors.back()), link});
+        out.runs.push_back({current, colors.empty() ? std::nullopt : std::optional<Color>(colors.back()), link,
+                            underline > 0});
         current.clear();
     };
     std::size_t i = 0;
@@ -75,6 +77,12 @@ RichText ParseRichText(std::string_view text, bool richText) {
                 } else if (tag == "/link") {
                     flush();
                     link = -1;
+                } else if (tag == "u") {
+                    flush();
+                    ++underline;
+                } else if (tag == "/u") {
+                    flush();
+                    if (underline > 0) --underline;
                 } else {
                     handled = false;
                 }

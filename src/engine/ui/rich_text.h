@@ -1,7 +1,7 @@
 #pragma once
-// Rich text: <color=#RRGGBB>, <color=#RRGGBBAA> or <color=name> ... </color> (they nest), and
-// <link=ID> ... </link> (or <link="ID">) marking a region that can be hit-tested. Other text in
-// angle brackets stays as it is.
+// Rich text: <color=#RRGGBB>, <color=#RRGGBBAA> or <color=name> ... </color> (they nest),
+// <u> ... </u> (underlined), and <link=ID> ... </link> (or <link="ID">) marking a region that can be
+// hit-tested. Other text in angle brackets stays as it is.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +15,7 @@ struct TextRun {
     std::string text;
     std::optional<Color> color;  // none: the label's colour
     int link = -1;               // index into RichText::links, or -1
+    bool underline = false;
 };
 
 struct RichText {

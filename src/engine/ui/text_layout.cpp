@@ -13,6 +13,7 @@ struct Piece {
     int link;
     bool space;
     bool newline;
+    bool underline;
     float width = 0;
 };
 
@@ -30,16 +31,16 @@ std::vector<Piece> Split(const RichText& text, TTF_Font* font, Color base) {
         std::string word;
         auto flush = [&] {
             if (word.empty()) return;
-            out.push_back({word, c, run.link, false, false});
+            out.push_back({word, c, run.link, false, false, run.underline});
             word.clear();
         };
         for (char ch : run.text) {
             if (ch == '\n') {
                 flush();
-                out.push_back({"", c, run.link, false, true});
+                out.push_back({"", c, run.link, false, true, run.underline});
             } else if (ch == ' ') {
                 flush();
-                out.push_back({" ", c, run.link, true, false});
+                out.push_back({" ", c, run.link, true, false, run.underline});
             } else {
                 word += ch;
             }
@@ -109,7 +110,7 @@ TextBlock LayoutText(const RichText& text, TTF_Font* font, float width, bool wra
         block.left = std::min(block.left, x);
         block.right = std::max(block.right, x + total);
         for (auto& p : line) {
-            block.pieces.push_back({p.text, p.color, p.link, {x, l * lineHeight, p.width, fontHeight}});
+            block.pieces.push_back({p.text, p.color, p.link, {x, l * lineHeight, p.width, fontHeight}, p.underline});
             x += p.width;
         }
     }
@@ -123,6 +124,24 @@ ImagePixels RasterizeText(const TextBlock& block, TTF_Font* font) {
     out.height = std::max(1, static_cast<int>(std::ceil(block.height)));
     out.rgba.assign(static_cast<std::size_t>(out.width) * out.height * 4, 0);
     if (!font) return out;
+    // Underlines run under the words and the spaces between them, just below the baseline.
+    const int ascent = TTF_FontAscent(font);
+    const int thickness = std::max(1, static_cast<int>(std::lround(TTF_FontHeight(font) / 14.0)));
+    for (const auto& piece : block.pieces) {
+        if (!piece.underline) continue;
+        const SDL_Color c = ToSdlColor(piece.color);
+        const int top = static_cast<int>(std::lround(piece.box.y)) + ascent + thickness;
+        const int x0 = static_cast<int>(std::lround(piece.box.x - block.left));
+        const int x1 = static_cast<int>(std::lround(piece.box.x + piece.box.width - block.left));
+        for (int y = std::max(0, top); y < std::min(out.height, top + thickness); ++y)
+            for (int x = std::max(0, x0); x < std::min(out.width, x1); ++x) {
+                std::uint8_t* d = &out.rgba[(static_cast<std::size_t>(y) * out.width + x) * 4];
+                d[0] = c.r;
+                d[1] = c.g;
+                d[2] = c.b;
+                d[3] = c.a;
+            }
+    }
     for (const auto& piece : block.pieces) {
         if (piece.text.empty() || piece.text == " ") continue;
         SDL_Color c = ToSdlColor(piece.color);

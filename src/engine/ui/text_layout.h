@@ -17,6 +17,7 @@ struct PlacedText {
     Color color;
     int link;
     Rect box;  // x, y from the top-left of the block (y down), width, height
+    bool underline = false;
 };
 
 struct TextBlock {

@@ -1,4 +1,4 @@
-// Rich-text tags: colours (by hex or name, nested) and link regions.
+// Rich-text tags: colours (by hex or name, nested), underlines and link regions.
 #include <gtest/gtest.h>
 
 #include "engine/ui/rich_text.h"
@@ -31,6 +31,17 @@ TEST(RichText, LinksAreNumberedInOrder) {
             EXPECT_EQ(run.text, run.link == 0 ? "the policy" : "write");
         }
     EXPECT_EQ(linked, 2);
+}
+
+TEST(RichText, UnderlineTagsMarkTheirRunsAndAStrayCloseIsHarmless) {
+    auto t = ParseRichText(R"(a</u><u>b<link=x>c</link></u>d)");
+    ASSERT_EQ(t.runs.size(), 4u);
+    EXPECT_EQ(t.PlainText(), "abcd");
+    EXPECT_FALSE(t.runs[0].underline);
+    EXPECT_TRUE(t.runs[1].underline);
+    EXPECT_TRUE(t.runs[2].underline);
+    EXPECT_EQ(t.runs[2].link, 0);
+    EXPECT_FALSE(t.runs[3].underline);
 }
 
 TEST(RichText, UnknownTagsAndPlainModeKeepTheText) {

@@ -1,4 +1,4 @@
-// Text labels: rendering with the UI font and hit-testing link regions at screen points.
+// Text labels: rendering with the UI font, underlines, and hit-testing link regions at screen points.
 #include "engine/core/transform.h"
 #include "engine/render/presentation_fixture.h"
 #include "engine/ui/text.h"
@@ -46,6 +46,21 @@ TEST_F(TextTest, TheLabelIsDrawnInItsColourWhereTheLettersAre) {
     text->SetEnabled(false);
     Draw();
     for (int x = 240; x < 1040; x += 4) ASSERT_LT(PixelAt(x, kHeight / 2).r, 0.2f);
+}
+
+// An underline runs on under the space between two underlined words.
+TEST_F(TextTest, AnUnderlineSpansTheGapBetweenItsWords) {
+    text->fontSize = 150;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    auto gapIsLit = [&](const char* label) {
+        text->SetText(label);
+        Draw();
+        bool lit = false;
+        for (int y = 0; y < kHeight; ++y) lit = lit || PixelAt(kWidth / 2, y).r > 0.8f;
+        return lit;
+    };
+    EXPECT_FALSE(gapIsLit("I      I"));
+    EXPECT_TRUE(gapIsLit("<u>I      I</u>"));
 }
 
 }  // namespace
