@@ -217,7 +217,7 @@ void DentistGameManager::StartCurrentMechanic() {
 
 void DentistGameManager::OnCompleteMechanic() {
     shell::PlayerData* data = shell::PlayerData::Instance();
-    data->level->SetValue(data->level->Value() + 1);
+    shell::PlayerData::CountUp(*data->level);
     SetUIProgress(0);
     StartNewMechanic();
 }

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -114,6 +115,8 @@ TEST_F(LevelsData, CounterAlternatesTheFirstTwoRegularLevels) {
         {1, {Shovel}, 0, ""},
         {5, {Stone, Tweezers, Stone}, 0, "LevelsConfig: no regular level 5, using 'Level_A'"},
         {-1, {Stone, Tweezers, Stone}, 0, "LevelsConfig: no regular level -1, using 'Level_A'"},
+        {INT_MAX, {Stone, Tweezers, Stone}, 0, "LevelsConfig: no regular level 2147483647, using 'Level_A'"},
+        {INT_MIN, {Stone, Tweezers, Stone}, 0, "LevelsConfig: no regular level -2147483648, using 'Level_A'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored ? std::to_string(*c.stored) : "absent");

@@ -109,6 +109,29 @@ TEST_F(ReceptionWorld, ASavedQueueThatDoesNotMatchKeepsTheSceneAndSavesEveryPati
     }
 }
 
+TEST_F(ReceptionWorld, NumbersSavedAsTheQueueKeepTheScenesQueue) {
+    Start();
+    // What a damaged or foreign save may hold instead of the patients' identifiers.
+    for (const char* value : {R"({"indexes": [-2147483648, 2147483647, -1]})", R"({"indexes": ["lion", -2147483648]})",
+                              R"({"indexes": -2147483648})", "2147483647"}) {
+        errors.clear();
+        controller->StartRoutine(controller->LoadSceneByFade(kOffice));
+        Seconds(1);
+        engine::Destroy(shell::PlayerData::Instance()->gameObject());  // the next holder reads the store
+        Frame();
+        store.SetString("charactersReceptionPositions", std::string(R"({"m_Version": "1", "m_Value": )") + value + "}");
+        store.SetString("isFirstStart", R"({"m_Version": "1", "m_Value": false})");
+        controller->StartRoutine(controller->LoadSceneByFade(kReception));
+        Seconds(1);
+        ASSERT_TRUE(Reception()) << value;
+        Ids sorted = Saved();
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, (Ids{"bear", "crocodile", "elephant", "lion"})) << value;
+        EXPECT_EQ(Saved().back(), Queue()[0]) << value;
+        EXPECT_TRUE(errors.empty()) << errors.front();
+    }
+}
+
 TEST_F(ReceptionWorld, AcceptingWhileTheQueueAdvancesStartsAtOnce) {
     Save({"crocodile", "elephant", "bear", "lion"}, false);
     Start();

@@ -1,5 +1,7 @@
 // SoundControl and the saved settings: the sound switch, the mute operations over the scene's
 // sources, and the volume coefficients.
+#include <functional>
+
 #include "sound/sound_fixture.h"
 
 namespace sound_test {
@@ -154,7 +156,7 @@ TEST_F(SoundControlMute, VolumeSettersSaveTheSettingsRecordAndApplyOnTheNextFram
         control->SetVolumeCoefficient(1);
         Frame();
         lines.clear();
-        (control->*c.set)(0.3f);
+        std::invoke(c.set, control, 0.3f);  // GCC 12 -O2 mis-checks (control->*set) under -fsanitize=vptr
         EXPECT_FLOAT_EQ(Saved().effectVolumeCoefficient, c.effect);
         EXPECT_FLOAT_EQ(Saved().ambientVolumeCoefficient, c.ambientCoefficient);
         ASSERT_EQ(SaveLines(), 1u);
