@@ -21,7 +21,7 @@ WIRE = {"startWidth": 0.12, "endWidth": 0.12, "startColor": "#A9B2C3", "endColor
 def template(ids):
     """The braces box: five draggable braces in its compartments (they travel with the box), the
     glow, hand hint and progress ring of every tool. The scene wires its end to the level driver."""
-    parts, part_fields = tool_parts.parts(ids, "tools/icon_braces", ring_y=1.6, glow_y=0)
+    parts, part_fields = tool_parts.parts(ids, "tools/icon_braces", ring_y=1.6, glow_y=0, ring_on=None)
     pieces = [{"name": colour, "transform": {"position": [x, SLOT_Y, 0]},
                "components": [sprite_component("treatment/brace_" + colour.lower(), "Tools", 8),
                               {"type": "BoxCollider2D", "fields": {"size": [0.6, 0.7]}},

@@ -115,8 +115,8 @@ def syringe(ids):
     ref = ids.ref
     root = syringe_root()
     base = "SyringeView/Syringe/"
-    parts, fields = tool_parts.parts(ids, "tools/icon_syringe", base + "Tool")
     graphic_path = base + "GraphicRoot/Graphic"
+    parts, fields = tool_parts.parts(ids, "tools/icon_syringe", base + "Tool", ring_on=graphic_path + "/WorkingPoint")
     fields.update({"graphicObject": ref(graphic_path),
                    "afterPressedInstrumentPosAndRotation": ref(graphic_path + "/PickUpAnchor"),
                    "toolWorkAreaObject": ref(graphic_path + "/WorkingPoint"),

@@ -27,7 +27,7 @@ STICKER_ORDER = 3
 def template(ids):
     """The sticker sheet with its six pieces (they travel with it), the glow, hand hint and progress
     ring of every tool. Its own collider is switched off by the operation: only the pieces move."""
-    parts, part_fields = tool_parts.parts(ids, "tools/icon_stickers", ring_y=1.9, glow_y=0)
+    parts, part_fields = tool_parts.parts(ids, "tools/icon_stickers", ring_y=1.9, glow_y=0, ring_on=None)
     pieces = [{"name": name, "transform": {"position": circle + [0], "scale": [0.85, 0.85, 1]},
                "components": [sprite_component(art, "Tools", 8),
                               {"type": "BoxCollider2D", "fields": {"size": [1.0, 1.0]}},

@@ -27,11 +27,17 @@ def progress_ring(icon, y=3.4):
                  "components": [sprite_component(icon, "Tools", 3)]}]}
 
 
-def parts(ids, icon, prefix="", glow_y=0.9, ring_y=3.4):
+def parts(ids, icon, prefix="", glow_y=0.9, ring_y=3.4, ring_on=""):
     """The glow, hand hint and ring entries, and the base fields pointing at them; `prefix` is
-    the path of the object holding them inside the template ("" for the root)."""
+    the path of the object holding them inside the template ("" for the root). The ring sits on
+    `ring_on` (a template path; by default the graphic's working point below `prefix`), so that a
+    carried tool's ring circles the spot being worked on and never floats over the patient's face;
+    None leaves it at `ring_y` (a tray that stays put)."""
     ring = progress_ring(icon, ring_y)
     p = prefix + "/" if prefix else ""
+    if ring_on is not None:
+        ring["components"] = [{"type": "TrackCustomTransform",
+                               "fields": {"trackedTransform": ids.ref(ring_on or p + "Graphic/WorkingPoint")}}]
     ring["children"][1]["components"][1]["fields"]["radialFillMaterial"] = ids.ref(p + "ProgressRing/Fill",
                                                                                      "SpriteRenderer")
     fields = {"hintObject": ids.ref(p + "HandHint"),

@@ -32,7 +32,7 @@ def template(ids):
     pick-up anchor, the hand hint, the glow, the icon and the progress ring. The scene points them
     at the tray in the mouth interior and wires their end to the level driver."""
     ref = ids.ref
-    parts, part_fields = tool_parts.parts(ids, "tools/icon_tweezers")
+    parts, part_fields = tool_parts.parts(ids, "tools/icon_tweezers", ring_on="Graphic/Tip")
     fields = {"graphicObject": ref("Graphic"), "afterPressedInstrumentPosAndRotation": ref("Graphic/PickUpAnchor"),
               "toolWorkAreaObject": ref("Graphic/Tip"), "toolAudioClip": "audio/sfx/tweezers",
               "twezzerView": ref("Graphic", "SpriteRenderer"), "openView": "tools/tweezers_open",
