@@ -98,6 +98,8 @@ private:
     void ForwardProgressOf(ToothOperation& operation);
 
     bool currentReported_ = false;  // the current operation has reported its completion
+    engine::Connection rewardEnded_;
+    std::vector<engine::Connection> progress_;  // OnMechanicProgress of the operations and their stages
 
     static engine::Ref<DentistGameManager> instance_;
 };

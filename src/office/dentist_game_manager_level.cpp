@@ -169,12 +169,8 @@ void DentistGameManager::OnStart() {
     if (sound::SoundControl* sound = sound::SoundControl::Instance.Get())
         sound->PlayAmbient(sound::AudioDefault::Office, true, 0, false, 1, true);
 
-    if (RewardCharacterMechanic* reward = rewardCharacterMechanic.Get()) {
-        engine::Ref<DentistGameManager> self(this);
-        reward->OnEndMechanic.Subscribe([self](RewardObject* rewardObject) {
-            if (self) self->CompleteLevel(rewardObject);
-        });
-    }
+    if (RewardCharacterMechanic* reward = rewardCharacterMechanic.Get())
+        rewardEnded_ = reward->OnEndMechanic.Connect(this, &DentistGameManager::CompleteLevel);
 
     if (gameCamera) gameCamera->transform()->SetPosition(endCameraGamePos);
 
@@ -200,9 +196,7 @@ void DentistGameManager::OnStart() {
 }
 
 void DentistGameManager::ForwardProgressOf(ToothOperation& operation) {
-    operation.OnMechanicProgress.Subscribe([self = engine::Ref<DentistGameManager>(this)](float progress) {
-        if (self) self->SetUIProgress(progress);
-    });
+    progress_.push_back(operation.OnMechanicProgress.Connect(this, &DentistGameManager::SetUIProgress));
 }
 
 void DentistGameManager::StartCurrentMechanic() {

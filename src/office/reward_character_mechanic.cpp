@@ -17,29 +17,23 @@ void RewardCharacterMechanic::Reflect(engine::TypeBuilder<RewardCharacterMechani
         .Method("StartMechanic", &RewardCharacterMechanic::StartMechanic);
 }
 
-RewardCharacterMechanic::~RewardCharacterMechanic() { StopListeningToIdle(); }
-
 void RewardCharacterMechanic::StartMechanic() {
     if (hintObject) hintHome_ = hintObject->transform()->localPosition();
-    StopListeningToIdle();
     InputController* input = InputController::Instance();
-    idleSource_ = input;
-    input->OnAwaitingNew.Subscribe(this, &RewardCharacterMechanic::ShowDragHint);
-    input->OnStopAwaiting.Subscribe(this, &RewardCharacterMechanic::HideDragHint);
+    idle_ = input->OnAwaitingNew.Connect(this, &RewardCharacterMechanic::ShowDragHint);
+    idleEnd_ = input->OnStopAwaiting.Connect(this, &RewardCharacterMechanic::HideDragHint);
+    itemSelected_.clear();
     for (const engine::Ref<RewardObject>& item : rewardsItems) {
         if (!item) continue;
-        item->OnSelectItem.Subscribe(this, &RewardCharacterMechanic::EndMechanic);
+        itemSelected_.push_back(item->OnSelectItem.Connect(this, &RewardCharacterMechanic::EndMechanic));
         item->gameObject()->SetActive(true);
     }
     gameObject()->SetActive(true);
 }
 
 void RewardCharacterMechanic::StopListeningToIdle() {
-    if (InputController* input = idleSource_.Get()) {
-        input->OnAwaitingNew.Unsubscribe(this);
-        input->OnStopAwaiting.Unsubscribe(this);
-    }
-    idleSource_ = {};
+    idle_.Disconnect();
+    idleEnd_.Disconnect();
 }
 
 void RewardCharacterMechanic::ShowDragHint() {

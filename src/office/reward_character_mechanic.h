@@ -12,13 +12,10 @@
 
 namespace office {
 
-class InputController;
-
 class RewardCharacterMechanic : public engine::Behaviour {
     DENTIST_COMPONENT(RewardCharacterMechanic, engine::Behaviour)
 public:
     static void Reflect(engine::TypeBuilder<RewardCharacterMechanic>& t);
-    ~RewardCharacterMechanic() override;
 
     engine::Event<RewardObject*> OnEndMechanic;
     // The presents offered; the chosen one is removed.
@@ -38,7 +35,8 @@ private:
     void HideDragHint();
     void StopListeningToIdle();
 
-    engine::Ref<InputController> idleSource_;
+    engine::Connection idle_, idleEnd_;  // the input controller's idle events while offering
+    std::vector<engine::Connection> itemSelected_;  // OnSelectItem of the offered presents
     engine::Vec3 hintHome_;
 };
 

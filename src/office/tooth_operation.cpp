@@ -77,11 +77,6 @@ void ToothOperation::Reflect(engine::TypeBuilder<ToothOperation>& t) {
         .Method("PlayToolOperationClip", &ToothOperation::PlayToolOperationClip);
 }
 
-ToothOperation::~ToothOperation() {
-    UnsubscribeFromInputEvents();
-    if (_fingerDown && worldPositionToken_) _fingerDown->onWorldPosition.RemoveListener(worldPositionToken_);
-}
-
 // ---- hints ---------------------------------------------------------------------------------------
 
 void ToothOperation::HintTool() {
@@ -115,24 +110,16 @@ void ToothOperation::StopHintTool() {
 void ToothOperation::SubscribeToInputEvents() {
     UnsubscribeFromInputEvents();
     InputController* input = InputController::Instance();
-    _inputController = input;
-    engine::Ref<ToothOperation> self(this);
-    awaitingToken_ = input->OnAwaitingNew.Subscribe([self] {
-        if (!self) return;
-        if (self->migateAnimation) self->migateAnimation->StartMigate(3);
-        self->ShowToolHint();
+    awaitingNew_ = input->OnAwaitingNew.Connect([this] {
+        if (migateAnimation) migateAnimation->StartMigate(3);
+        ShowToolHint();
     });
-    stopAwaitingToken_ = input->OnStopAwaiting.Subscribe([self] {
-        if (self) self->StopIdleHint();
-    });
+    stopAwaiting_ = input->OnStopAwaiting.Connect([this] { StopIdleHint(); });
 }
 
 void ToothOperation::UnsubscribeFromInputEvents() {
-    if (InputController* input = _inputController.Get()) {
-        input->OnAwaitingNew.Unsubscribe(awaitingToken_);
-        input->OnStopAwaiting.Unsubscribe(stopAwaitingToken_);
-    }
-    awaitingToken_ = stopAwaitingToken_ = 0;
+    awaitingNew_.Disconnect();
+    stopAwaiting_.Disconnect();
 }
 
 void ToothOperation::StopIdleHint() {
@@ -158,12 +145,8 @@ void ToothOperation::OnCreate() {
     startToolPosition = transform()->position();
     SetupTouchComponents();
     SubscribeToInputEvents();
-    if (_fingerDown) {
-        engine::Ref<ToothOperation> self(this);
-        worldPositionToken_ = _fingerDown->onWorldPosition.AddListener([self](engine::Vec3 position) {
-            if (self) self->PrintWorldPos(position);
-        });
-    }
+    if (_fingerDown)
+        worldPosition_ = _fingerDown->onWorldPosition.Connect([this](engine::Vec3 position) { PrintWorldPos(position); });
     SetupTargets();
     ShowToolHint();
     RecordRestingPose();
@@ -225,12 +208,7 @@ engine::Transform* ToothOperation::RestingGraphic() const {
 
 void ToothOperation::SetupTouchComponents() {
     PickableObject::SetupTouchComponents();
-    if (!selectedToken_) {
-        engine::Ref<ToothOperation> self(this);
-        selectedToken_ = _selectable->onSelected.AddListener([self] {
-            if (self) self->OnSelectedHandler();
-        });
-    }
+    if (!selected_.Connected()) selected_ = _selectable->onSelected.Connect([this] { OnSelectedHandler(); });
 }
 
 void ToothOperation::PrintWorldPos(engine::Vec3 position) { _lastPressedPos = position; }

@@ -37,7 +37,6 @@ class ToothOperation : public PickableObject {
     DENTIST_COMPONENT(ToothOperation, PickableObject)
 public:
     static void Reflect(engine::TypeBuilder<ToothOperation>& t);
-    ~ToothOperation() override;
 
     // Set in the scene.
     engine::SceneEvent<> onStartMechanic;
@@ -169,8 +168,8 @@ private:
 
     engine::TweenHandle scaleTween_;
     bool isFinished_ = false;
-    engine::Ref<InputController> _inputController;  // whose idle events this operation hears
-    engine::EventToken awaitingToken_ = 0, stopAwaitingToken_ = 0, worldPositionToken_ = 0, selectedToken_ = 0;
+    engine::Connection awaitingNew_, stopAwaiting_;  // the input controller's idle events
+    engine::Connection worldPosition_, selected_;
 };
 
 }  // namespace office

@@ -60,7 +60,8 @@ void RemoveMicrobesMechanic1::OnCreate() {
     ToothOperation::OnCreate();
     startTargetsCount = static_cast<int>(microbes.size());
     for (auto& microbe : microbes)
-        if (microbe) microbe->OnTargetClick.Subscribe(this, &RemoveMicrobesMechanic1::RemoveMicrobe);
+        if (microbe)
+            microbeClicks_.push_back(microbe->OnTargetClick.Connect(this, &RemoveMicrobesMechanic1::RemoveMicrobe));
 }
 
 void RemoveMicrobesMechanic1::SetupTargets() {

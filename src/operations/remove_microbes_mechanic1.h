@@ -72,6 +72,7 @@ private:
     engine::SequenceHandle dart_;
     engine::TweenHandle swell_;
     float chaseSeconds_ = 0;
+    std::vector<engine::Connection> microbeClicks_;
 };
 
 }  // namespace operations

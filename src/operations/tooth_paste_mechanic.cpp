@@ -64,10 +64,7 @@ void ToothPasteMechanic::CheckCurrentPositionAndSetProgress() {
     if (!targets.empty()) {
         AimHintAtFirstTarget();
     } else if (spot) {
-        engine::Ref<ToothPasteMechanic> self = this;
-        spot->onToothFilled.Subscribe([self](float delay) {
-            if (self) self->EndMechanic(delay);
-        });
+        spotFilled_ = spot->onToothFilled.Connect([this](float delay) { EndMechanic(delay); });
     }
 }
 

@@ -34,6 +34,7 @@ public:
 
 private:
     std::vector<engine::Ref<engine::SpriteRenderer>> _toothPasteObjects;
+    engine::Connection spotFilled_;
 };
 
 }  // namespace operations

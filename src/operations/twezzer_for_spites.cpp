@@ -64,13 +64,6 @@ void TwezzerForSpites::Reflect(engine::TypeBuilder<TwezzerForSpites>& t) {
         .Method("HideTray", &TwezzerForSpites::HideTray);
 }
 
-TwezzerForSpites::~TwezzerForSpites() {
-    if (office::InputController* input = idleSource_.Get()) {
-        input->OnAwaitingNew.Unsubscribe(this);
-        input->OnStopAwaiting.Unsubscribe(this);
-    }
-}
-
 // ---- set-up and hints ----------------------------------------------------------------------------
 
 // In place of the base creation: the graphic's resting rotation stays zero and moving is not
@@ -100,13 +93,8 @@ void TwezzerForSpites::SetupTargets() {
 
 void TwezzerForSpites::SubscribeToInputEvents() {
     office::InputController* input = office::InputController::Instance();
-    if (office::InputController* old = idleSource_.Get()) {
-        old->OnAwaitingNew.Unsubscribe(this);
-        old->OnStopAwaiting.Unsubscribe(this);
-    }
-    idleSource_ = input;
-    input->OnAwaitingNew.Subscribe(this, &TwezzerForSpites::OnIdle);
-    input->OnStopAwaiting.Subscribe(this, &TwezzerForSpites::OnIdleEnd);
+    idle_ = input->OnAwaitingNew.Connect(this, &TwezzerForSpites::OnIdle);
+    idleEnd_ = input->OnStopAwaiting.Connect(this, &TwezzerForSpites::OnIdleEnd);
 }
 
 void TwezzerForSpites::OnIdle() {

@@ -17,7 +17,6 @@ class TwezzerForSpites : public office::ToothOperation {
     DENTIST_COMPONENT(TwezzerForSpites, office::ToothOperation)
 public:
     static void Reflect(engine::TypeBuilder<TwezzerForSpites>& t);
-    ~TwezzerForSpites() override;
 
     std::shared_ptr<engine::Template> targetsTemplate;
     // Spikes not yet on the tray (gripped ones included), in hierarchy order.
@@ -75,7 +74,7 @@ private:
     void ShowView(const std::shared_ptr<engine::Sprite>& view);
     engine::Routine RewardTimer();
 
-    engine::Ref<office::InputController> idleSource_;
+    engine::Connection idle_, idleEnd_;  // the input controller's idle events
 };
 
 }  // namespace operations

@@ -66,18 +66,14 @@ void ReceptionManager::OnCreate() {
 
 void ReceptionManager::OnDispose() {
     if (instance.Get() == this) instance = nullptr;
-    if (auto* panel = ui::UISettingsPanel::OfPanelManager())
-        if (engine::Button* close = panel->CloseButton()) close->onClick.RemoveListener(closeToken_);
-    if (auto* background = BackgroundAnimationOf(settingsButton.Get()))
-        background->OnBackgroundDisappear.RemoveListener(disappearToken_);
 }
 
 void ReceptionManager::OnStart() {
     if (auto* panel = ui::UISettingsPanel::OfPanelManager())
         if (engine::Button* close = panel->CloseButton())
-            closeToken_ = close->onClick.AddListener([this] { StartAutoRedirect(); });
+            closeClick_ = close->onClick.Connect([this] { StartAutoRedirect(); });
     if (auto* background = BackgroundAnimationOf(settingsButton.Get()))
-        disappearToken_ = background->OnBackgroundDisappear.AddListener([this] { StartAutoRedirect(); });
+        backgroundGone_ = background->OnBackgroundDisappear.Connect([this] { StartAutoRedirect(); });
     SetSettingsRaycast(true);
     if (shell::PanelManager* panels = shell::PanelManager::Instance.Get()) panels->DisableWinPanel();
 
@@ -100,7 +96,7 @@ void ReceptionManager::OnStart() {
         if (firstStart) PlayCry(charactersSequence[0].Get());
     }
     if (engine::Button* accept = acceptCharacterButton.Get())
-        acceptToken_ = accept->onClick.AddListener([this] { StartDentistGame(); });
+        acceptClick_ = accept->onClick.Connect([this] { StartDentistGame(); });
     if (!firstStart) SelectNewCharacter();
     data->isFirstStart->SetValue(false);
     data->isFirstStart->Save();
@@ -108,8 +104,7 @@ void ReceptionManager::OnStart() {
 }
 
 void ReceptionManager::OnDeactivate() {
-    if (engine::Button* accept = acceptCharacterButton.Get()) accept->onClick.RemoveListener(acceptToken_);
-    acceptToken_ = 0;
+    acceptClick_.Disconnect();
 }
 
 void ReceptionManager::RestoreQueue() {

@@ -85,7 +85,7 @@ private:
     engine::Routine StartGame();
 
     engine::RoutineHandle barRoutine_;
-    engine::EventToken acceptToken_ = 0, closeToken_ = 0, disappearToken_ = 0;
+    engine::Connection acceptClick_, closeClick_, backgroundGone_;
     bool gameStarting_ = false;
 };
 

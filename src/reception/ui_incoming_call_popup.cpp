@@ -77,12 +77,11 @@ void UIIncomingCallPopup::OnActivate() {
     }
     if (acceptCallImage) acceptCallImage->sprite = startAcceptCallTubeSprite;
     isAcceptButtonClicked = false;
-    if (acceptCallButton) acceptToken_ = acceptCallButton->onClick.AddListener([this] { AcceptCall(); });
+    if (acceptCallButton) acceptClick_ = acceptCallButton->onClick.Connect([this] { AcceptCall(); });
 }
 
 void UIIncomingCallPopup::OnDeactivate() {
-    if (acceptCallButton) acceptCallButton->onClick.RemoveListener(acceptToken_);
-    acceptToken_ = 0;
+    acceptClick_.Disconnect();
 }
 
 engine::Routine UIIncomingCallPopup::Vibrate() {

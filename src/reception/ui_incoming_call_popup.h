@@ -65,7 +65,7 @@ private:
     static engine::Routine HideAfter(engine::Ref<UIIncomingCallPopup> self, double seconds);
     engine::RectTransform* AcceptGraphicRect() const;
 
-    engine::EventToken acceptToken_ = 0;
+    engine::Connection acceptClick_;
 };
 
 // Restarts every animation of a list from its beginning.

@@ -18,12 +18,8 @@ void LoadingPanel::Reflect(engine::TypeBuilder<LoadingPanel>& t) {
 
 void LoadingPanel::OnCreate() {
     if (SceneController* controller = SceneController::Instance.Get())
-        controller->OnBeforeLoadingProcessStarted.Subscribe(this, &LoadingPanel::StartLoadingProgressRoutine);
-}
-
-void LoadingPanel::OnDispose() {
-    if (SceneController* controller = SceneController::Instance.Get())
-        controller->OnBeforeLoadingProcessStarted.Unsubscribe(this);
+        loadingStarted_ =
+            controller->OnBeforeLoadingProcessStarted.Connect(this, &LoadingPanel::StartLoadingProgressRoutine);
 }
 
 void LoadingPanel::SetLoadingProgress(float amount) { loadingProgressImage->SetFillAmount(amount); }

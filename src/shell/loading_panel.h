@@ -3,6 +3,7 @@
 // begins while the panel is shown, and then hides the panel through the PanelManager. The twins
 // UILoadingScreen and UIDoctorOfficeBackground differ only in how they are hidden.
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/ui/image.h"
 
 namespace shell {
@@ -18,7 +19,6 @@ public:
     engine::Ref<engine::Image> loadingProgressImage;
 
     void OnCreate() override;
-    void OnDispose() override;
 
     void SetLoadingProgress(float amount);
     // Runs LoadingRoutine when the panel's object is active by itself and in the hierarchy.
@@ -27,6 +27,9 @@ public:
 
 protected:
     virtual void HidePanel(PanelManager& panels) = 0;
+
+private:
+    engine::Connection loadingStarted_;
 };
 
 class UILoadingScreen : public LoadingPanel {

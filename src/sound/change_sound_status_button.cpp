@@ -23,17 +23,14 @@ void ChangeSoundStatusButton::OnActivate() {
     engine::Button* target = button.Get();
     if (!target) return;
     engine::Ref<ChangeSoundStatusButton> self(this);
-    clickToken_ = target->onClick.AddListener([self] {
+    click_ = target->onClick.Connect([self] {
         ui::UISettingsPanel* panel = ui::UISettingsPanel::OfPanelManager();
         if (!self || !panel) return;
         panel->ButtonAnimation(self->button.Get(), [self] { if (self) self->ChangeSoundStatus(); }, 0.1f, 0.2f);
     });
 }
 
-void ChangeSoundStatusButton::OnDeactivate() {
-    if (engine::Button* target = button.Get()) target->onClick.RemoveListener(clickToken_);
-    clickToken_ = 0;
-}
+void ChangeSoundStatusButton::OnDeactivate() { click_.Disconnect(); }
 
 void ChangeSoundStatusButton::ChangeSoundStatus() {
     if (SoundControl* control = SoundControl::Instance.Get()) control->ChangeSoundStatus();

@@ -26,7 +26,7 @@ public:
     void ChangeSoundStatus();
 
 private:
-    engine::EventToken clickToken_ = 0;
+    engine::Connection click_;
 };
 
 }  // namespace sound

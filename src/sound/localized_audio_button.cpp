@@ -17,11 +17,7 @@ void LocalizedAudioButton::Reflect(engine::TypeBuilder<LocalizedAudioButton>& t)
 
 void LocalizedAudioButton::OnStart() {
     if (engine::Button* target = button.Get())
-        clickToken_ = target->onClick.AddListener([this] { PlayLocalizedClip(); });
-}
-
-void LocalizedAudioButton::OnDispose() {
-    if (engine::Button* target = button.Get()) target->onClick.RemoveListener(clickToken_);
+        click_ = target->onClick.Connect([this] { PlayLocalizedClip(); });
 }
 
 void LocalizedAudioButton::PlayLocalizedClip() {

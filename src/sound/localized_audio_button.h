@@ -18,11 +18,10 @@ public:
     float audioVolume = 1;
 
     void OnStart() override;
-    void OnDispose() override;
     void PlayLocalizedClip();
 
 private:
-    engine::EventToken clickToken_ = 0;
+    engine::Connection click_;
 };
 
 }  // namespace sound

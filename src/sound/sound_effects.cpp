@@ -20,18 +20,16 @@ void SoundEffects::OnActivate() {
     };
     if (!reactionButton) reactionButton = GetComponent<engine::Button>();
     if (reactionButton) {
-        clickListener_ = reactionButton->onClick.AddListener(play);
+        click_ = reactionButton->onClick.Connect(play);
     } else if (!reactionToggle) {
-        // Found once and never unsubscribed: a toggle gets exactly one listener.
+        // Found once: a toggle gets exactly one listener, kept while this lives.
         reactionToggle = GetComponent<engine::Toggle>();
-        if (reactionToggle) reactionToggle->onValueChanged.AddListener([play](bool) { play(); });
+        if (reactionToggle) toggleChanged_ = reactionToggle->onValueChanged.Connect([play](bool) { play(); });
     }
     if (playOnActivate) StartEffect();
 }
 
-void SoundEffects::OnDeactivate() {
-    if (reactionButton) reactionButton->onClick.RemoveListener(clickListener_);
-}
+void SoundEffects::OnDeactivate() { click_.Disconnect(); }
 
 void SoundEffects::StartEffect() {
     SoundControl* control = SoundControl::Instance.Get();

@@ -27,7 +27,7 @@ public:
     void StartEffect();
 
 private:
-    engine::EventToken clickListener_ = 0;
+    engine::Connection click_, toggleChanged_;
 };
 
 }  // namespace sound

@@ -16,13 +16,10 @@ void SoundVolumeControl::OnActivate() {
     engine::Slider* slider = volumeSlider.Get();
     if (!slider) return;
     slider->SetValueWithoutNotify(shell::PlayerData::Instance()->settings->Value().ambientVolumeCoefficient);
-    changeToken_ = slider->onValueChanged.AddListener([this](float value) { ChangeVolume(value); });
+    valueChanged_ = slider->onValueChanged.Connect([this](float value) { ChangeVolume(value); });
 }
 
-void SoundVolumeControl::OnDeactivate() {
-    if (engine::Slider* slider = volumeSlider.Get()) slider->onValueChanged.RemoveListener(changeToken_);
-    changeToken_ = 0;
-}
+void SoundVolumeControl::OnDeactivate() { valueChanged_.Disconnect(); }
 
 void SoundVolumeControl::ChangeVolume(float newValue) {
     if (SoundControl* control = SoundControl::Instance.Get()) control->SetVolumeCoefficient(newValue);

@@ -19,7 +19,7 @@ public:
     void ChangeVolume(float newValue);
 
 private:
-    engine::EventToken changeToken_ = 0;
+    engine::Connection valueChanged_;
 };
 
 }  // namespace sound

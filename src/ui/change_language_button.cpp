@@ -20,19 +20,13 @@ void ChangeLanguageButton::OnStart() {
     if (!localizeButton) localizeButton = GetComponent<engine::Button>();
     SetActualView();
     if (engine::Localization* localization = engine::Localization::Current())
-        languageToken_ = localization->LanguageChanged.Subscribe([this] { SetActualView(); });
+        languageChanged_ = localization->LanguageChanged.Connect([this] { SetActualView(); });
     if (engine::Button* button = localizeButton.Get())
-        clickToken_ = button->onClick.AddListener([this] {
+        click_ = button->onClick.Connect([this] {
             engine::Ref<ChangeLanguageButton> self(this);
             if (UISettingsPanel* panel = UISettingsPanel::OfPanelManager())
                 panel->ButtonAnimation(localizeButton.Get(), [self] { if (self) self->ChangeLocalization(); }, 0.1f, 0.2f);
         });
-}
-
-void ChangeLanguageButton::OnDispose() {
-    if (engine::Localization* localization = engine::Localization::Current())
-        localization->LanguageChanged.Unsubscribe(languageToken_);
-    if (engine::Button* button = localizeButton.Get()) button->onClick.RemoveListener(clickToken_);
 }
 
 void ChangeLanguageButton::ChangeLocalization() {

@@ -20,13 +20,11 @@ public:
     engine::Ref<engine::GameObject> activeObjectIfDisabled;
 
     void OnStart() override;
-    void OnDispose() override;
     void ChangeLocalization();
     void SetActualView();
 
 private:
-    engine::EventToken languageToken_ = 0;
-    engine::EventToken clickToken_ = 0;
+    engine::Connection languageChanged_, click_;
 };
 
 }  // namespace ui

@@ -46,19 +46,17 @@ void UICaptchaPopup::OnActivate() {
     if (equation) equation->SetText(baseEquationText);
     engine::Log::Info("Parental gate: {}", baseEquationText);
     ++draws_;
-    clickTokens_.clear();
+    clicks_.clear();
     for (const auto& ref : buttons) {
         PhoneButton* button = ref.Get();
         if (!button) continue;
         if (auto* ui = button->GetComponent<engine::Button>()) ui->SetInteractable(true);
-        clickTokens_.push_back(button->Click.Subscribe([this](std::string text) { SetEquationAnswer(text); }));
+        clicks_.push_back(button->Click.Connect([this](std::string text) { SetEquationAnswer(text); }));
     }
 }
 
 void UICaptchaPopup::OnDeactivate() {
-    for (std::size_t i = 0; i < buttons.size() && i < clickTokens_.size(); ++i)
-        if (PhoneButton* button = buttons[i].Get()) button->Click.Unsubscribe(clickTokens_[i]);
-    clickTokens_.clear();
+    clicks_.clear();
 }
 
 void UICaptchaPopup::DisableButtons() {

@@ -45,7 +45,7 @@ private:
     static engine::Routine Answer(engine::Ref<UICaptchaPopup> self, std::string text);
     void Hide();
 
-    std::vector<engine::EventToken> clickTokens_;
+    std::vector<engine::Connection> clicks_;  // of the answer buttons while shown
     int draws_ = 0;  // sums drawn so far
 };
 

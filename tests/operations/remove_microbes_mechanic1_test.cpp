@@ -167,4 +167,13 @@ TEST_F(Microbes, TheThroatHintPulsesWhileTheToolIsHeld) {
     EXPECT_FLOAT_EQ(op->throatHint->color.a, 0);
 }
 
+TEST_F(Microbes, ADestroyedOperationNoLongerHearsItsMicrobes) {
+    RemoveMicrobesTarget* microbe = op->microbes.at(0).Get();
+    ASSERT_EQ(microbe->OnTargetClick.Count(), 1u);
+    engine::Destroy(op->gameObject());
+    Frame();
+    EXPECT_EQ(microbe->OnTargetClick.Count(), 0u);
+    microbe->OnTargetClick.Raise(microbe);  // once called into the destroyed operation
+}
+
 }  // namespace

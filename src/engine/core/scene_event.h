@@ -24,8 +24,10 @@ class SceneEvent {
 public:
     using Handler = typename Event<Args...>::Handler;
 
-    EventToken AddListener(Handler h) { return runtime_.Subscribe(std::move(h)); }
-    void RemoveListener(EventToken token) { runtime_.Unsubscribe(token); }
+    // A run-time listener while the connection lives (see Event::Connect).
+    Connection Connect(Handler h) { return runtime_.Connect(std::move(h)); }
+    // A run-time listener for the event's whole life.
+    void AddListener(Handler h) { runtime_.Subscribe(std::move(h)); }
     // Removes the run-time listeners; the stored ones stay, as they belong to the scene.
     void RemoveAllListeners() { runtime_.Clear(); }
     std::size_t StoredCount() const { return stored_.size(); }

@@ -60,16 +60,11 @@ void SelectByFinger::SelectAtScreenPosition(const Finger& finger) {
 void SelectByFinger::SelectScreenPoint(Vec2 screenPoint) { Select(FindSelectable(screenPoint), -1); }
 
 void SelectByFinger::OnActivate() {
-    if (FingerDownDetector* d = fingerDown.Get()) {
-        connected_ = d;
-        token_ = d->onFinger.Subscribe([this](const Finger& f) { SelectAtScreenPosition(f); });
-    }
+    if (FingerDownDetector* d = fingerDown.Get())
+        onFinger_ = d->onFinger.Connect([this](const Finger& f) { SelectAtScreenPosition(f); });
 }
 
-void SelectByFinger::OnDeactivate() {
-    if (FingerDownDetector* d = connected_.Get()) d->onFinger.Unsubscribe(token_);
-    connected_ = nullptr;
-}
+void SelectByFinger::OnDeactivate() { onFinger_.Disconnect(); }
 
 void SelectByFinger::DeselectAll() {
     auto all = std::move(mine_);

@@ -40,8 +40,7 @@ protected:
 private:
     void Select(FingerSelectable* target, int fingerIndex);
     std::vector<Ref<FingerSelectable>> mine_;
-    Ref<FingerDownDetector> connected_;
-    EventToken token_ = 0;
+    Connection onFinger_;
 };
 
 }  // namespace engine

@@ -11,15 +11,11 @@ void LocalizedText::Reflect(TypeBuilder<LocalizedText>& t) { t.Field("term", &Lo
 
 void LocalizedText::OnActivate() {
     if (Localization* localization = Localization::Current())
-        languageToken_ = localization->LanguageChanged.Subscribe([this] { Localize(); });
+        languageChanged_ = localization->LanguageChanged.Connect([this] { Localize(); });
     Localize();
 }
 
-void LocalizedText::OnDeactivate() {
-    if (Localization* localization = Localization::Current(); localization && languageToken_)
-        localization->LanguageChanged.Unsubscribe(languageToken_);
-    languageToken_ = 0;
-}
+void LocalizedText::OnDeactivate() { languageChanged_.Disconnect(); }
 
 void LocalizedText::Localize(bool force) {
     Localization* localization = Localization::Current();

@@ -24,7 +24,7 @@ public:
 
 private:
     std::string appliedLanguage_;
-    EventToken languageToken_ = 0;
+    Connection languageChanged_;
 };
 
 }  // namespace engine
