@@ -47,6 +47,7 @@ void DentistSkeletonCharacter::PlayLooped(const std::shared_ptr<engine::Animatio
         return;
     }
     graphic->SetAnimation(0, *animation, true);
+    graphic->Apply();  // posed on this frame: the open mouth closes as the office takes its interior away
 }
 
 void DentistSkeletonCharacter::PlaySittingAnimation() { PlayLooped(startSittingAnimationRedAsset); }

@@ -57,7 +57,7 @@ TEST_F(PatientTemplates, EveryPatientInstantiatesWired) {
 // Frame by frame through the opening: from the frame the office shows the interior, the lips and the
 // dark hole behind them show too (nothing of the face shows through the mouth) and the closed mouth
 // is gone, and the mouth grows over several frames to its rest pose, where the operations find the
-// teeth.
+// teeth. Sitting again closes the mouth on the frame it is asked for.
 TEST_F(PatientTemplates, MouthOpensBehindOpaqueLipsAndGrowsToItsRestPose) {
     for (const char* path : {"Patients/Bear", "Patients/Lion", "Patients/Elephant", "Patients/Crocodile"}) {
         SCOPED_TRACE(path);
@@ -95,6 +95,9 @@ TEST_F(PatientTemplates, MouthOpensBehindOpaqueLipsAndGrowsToItsRestPose) {
         EXPECT_GE(grown - heights.begin(), 5);  // eased in over frames, not popped
         EXPECT_FLOAT_EQ(heights.back(), 1);
         EXPECT_NEAR(mouth->localPosition().y, restPosition.y, 1e-4);
+        character->PlaySittingAnimation();  // the office takes the interior away on this frame
+        EXPECT_EQ(lips->localScale().y, 0);
+        EXPECT_EQ(closed->localScale().y, 1);
         engine.Destroy(patient);
         Frame();
     }
