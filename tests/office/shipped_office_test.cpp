@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -221,13 +222,25 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-struct LevelHud : ShippedOffice, testing::WithParamInterface<std::tuple<std::string, std::pair<int, int>>> {};
+struct Phone {
+    int width, height;
+    bool notched;  // a safe area that keeps clear of the notch and the rounded corners
+};
+
+void PrintTo(const Phone& phone, std::ostream* out) {
+    *out << phone.width << "x" << phone.height << (phone.notched ? " notched" : "");
+}
+
+struct LevelHud : ShippedOffice, testing::WithParamInterface<std::tuple<std::string, Phone>> {};
 
 // The level bar and its star stay on the screen and off every picture of the patient's head
-// (ears, mane and eyes included) once the patient is seated, on 16:9 and 19.5:9 screens.
+// (ears, mane and eyes included) and the home button once the patient is seated, on 16:9 and
+// 19.5:9 screens, the latter also with a notched phone's safe area.
 TEST_P(LevelHud, TheLevelBarKeepsOffThePatientsHead) {
-    const auto& [patient, size] = GetParam();
+    const auto& [patient, phone] = GetParam();
+    const std::pair size{phone.width, phone.height};
     engine::Screen::Get().SetSize(size.first, size.second);
+    if (phone.notched) engine::Screen::Get().SimulateSafeArea(engine::Rect{0.054f, 0.056f, 0.892f, 0.888f});
     auto& queue = *shell::PlayerData::Instance()->indexesOfPlacesCharactersReception;
     queue.SetValue({{patient}});
     queue.Save();
@@ -247,17 +260,22 @@ TEST_P(LevelHud, TheLevelBarKeepsOffThePatientsHead) {
     const engine::GameObject* bar = engine::GameObject::Find("LevelCanvas/SafeArea/ProgressBar");
     ASSERT_NE(bar, nullptr);
     const engine::Rect screen{0, 0, static_cast<float>(size.first), static_cast<float>(size.second)};
+    const engine::GameObject* home = engine::GameObject::Find("LevelCanvas/SafeArea/HomeBackground");
+    ASSERT_NE(home, nullptr);
+    face.push_back(ScreenBox(*static_cast<engine::RectTransform*>(home->transform())));
     for (auto* element : bar->GetComponentsInChildren<engine::RectTransform>()) {
         const engine::Rect box = ScreenBox(*element);
         EXPECT_TRUE(screen.Contains(box.min()) && screen.Contains(box.max()))
             << element->gameObject()->name() << " at " << box.x << "," << box.y << " " << box.width << "x" << box.height;
         for (const engine::Rect& part : face)
-            EXPECT_FALSE(Overlap(box, part)) << element->gameObject()->name() << " covers the " << patient << "'s head";
+            EXPECT_FALSE(Overlap(box, part)) << element->gameObject()->name() << " covers the " << patient
+                                             << "'s head or the home button";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Patients, LevelHud,
                          testing::Combine(testing::Values("lion", "bear", "elephant", "crocodile"),
-                                          testing::Values(std::pair{1920, 1080}, std::pair{2340, 1080})));
+                                          testing::Values(Phone{1920, 1080, false}, Phone{2340, 1080, false},
+                                                          Phone{2340, 1080, true})));
 
 }  // namespace

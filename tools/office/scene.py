@@ -63,12 +63,13 @@ def reward_effect_template(generator):
 # The level bar stands upright at the left, under the home button: the patients' heads (the
 # elephant's ears reach 285 px from each side) fill the top of the screen, so a bar across the top
 # would cover a face. The level canvas matches the screen's height like the camera, so the bar keeps
-# its place beside the patient on every screen shape.
-LEVEL_BAR = {"x": 110, "y": -40, "size": [80, 560]}
+# its place beside the patient on every screen shape; it hangs from the safe area's top, its star
+# 30 px under the home button.
+LEVEL_BAR = {"x": 110, "y": -565, "size": [80, 560]}
 
 
 def level_bar():
-    return {"name": "ProgressBar", "transform": rect([0, 0.5], [LEVEL_BAR["x"], LEVEL_BAR["y"]], LEVEL_BAR["size"]),
+    return {"name": "ProgressBar", "transform": rect([0, 1], [LEVEL_BAR["x"], LEVEL_BAR["y"]], LEVEL_BAR["size"]),
             "components": [{"type": "Image", "fields": {"sprite": "office/level_bar_back", "raycastTarget": False}}],
             "children": [
                 {"name": "Fill", "transform": dict(STRETCH), "components": [{"type": "Image", "fields": {
