@@ -2,8 +2,7 @@
 // without one; it is fitted (and gone from the finger) as soon as it is inside the tooth's box.
 #include <fmt/format.h>
 
-#include "autoplay/finish.h"
-#include "autoplay/operation_strategy.h"
+#include "autoplay/grip_strategy.h"
 #include "autoplay/piece_dragger.h"
 #include "operations/set_braces_mechanic.h"
 
@@ -14,16 +13,16 @@ namespace {
 constexpr std::size_t kFittedBeforeShot = 3;
 constexpr double kShotDelay = 0.3;
 
-class BracesStrategy : public OperationStrategy {
+class BracesStrategy : public GripStrategy {
 public:
-    void Play(office::ToothOperation& operation, PlayContext& context) override {
+    // Done once no tooth is left without a brace.
+    BracesStrategy() : GripStrategy(Finish::OperationEnded().Or(Finish::NoTargetsLeft())) {}
+
+protected:
+    void Work(office::ToothOperation& operation, PlayContext& context) override {
         auto* braces = dynamic_cast<operations::SetBracesMechanic*>(&operation);
+        if (!braces) return;
         const std::vector<engine::Vec3> teeth = operation.TargetPositions();
-        finished_ = !braces || Finish::OperationEnded().Reached(operation) || teeth.empty();
-        if (finished_) {
-            if (dragger_.carrying()) dragger_.LetGo(context);
-            return;
-        }
         const std::size_t fitted = static_cast<std::size_t>(braces->_startTargetsCount) - teeth.size();
         if (fitted != fitted_) {
             if (dragger_.carrying()) dragger_.LetGo(context);
@@ -39,19 +38,19 @@ public:
         operations::Braces* piece = braces->braces[fitted_ % braces->braces.size()].Get();
         if (piece) dragger_.Drag(*piece->gameObject(), teeth.front(), context);
     }
+    void Finishing(const office::ToothOperation&, PlayContext& context) override {
+        if (dragger_.carrying()) dragger_.LetGo(context);
+    }
 
-    std::string Doing() const override {
-        if (finished_) return "waiting for the operation to end";
+    std::string Working() const override {
         return fmt::format("{} ({} tooth/teeth fitted)", dragger_.Doing(), fitted_);
     }
-    bool Finished() const override { return finished_; }
 
 private:
     PieceDragger dragger_;
     std::size_t fitted_ = 0;
     double sinceFit_ = 0;
     bool shown_ = false;
-    bool finished_ = false;
 };
 
 }  // namespace

@@ -5,7 +5,7 @@ namespace autoplay {
 void GripStrategy::Play(office::ToothOperation& operation, PlayContext& context) {
     finished_ = finish_.Reached(operation);
     if (finished_) {
-        Finishing(context);
+        Finishing(operation, context);
         context.hand.Release();
         return;
     }

@@ -28,7 +28,7 @@ protected:
     virtual std::string Working() const = 0;
     // Each frame the finish is reached, before the finger lifts (a tool that takes over at the
     // first touch shows its key moment here).
-    virtual void Finishing(PlayContext&) {}
+    virtual void Finishing(const office::ToothOperation&, PlayContext&) {}
 
 private:
     Finish finish_;

@@ -13,7 +13,7 @@ void HoldTargetsStrategy::Work(office::ToothOperation& operation, PlayContext& c
     }
 }
 
-void HoldTargetsStrategy::Finishing(PlayContext& context) {
+void HoldTargetsStrategy::Finishing(const office::ToothOperation&, PlayContext& context) {
     // A tool that takes over at the first touch leaves no targets before the moment above.
     if (shownAtWork_ || !grip_.holding()) return;
     context.Mark(moment_);

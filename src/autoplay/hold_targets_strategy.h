@@ -27,7 +27,7 @@ public:
 protected:
     void Work(office::ToothOperation& operation, PlayContext& context) override;
     std::string Working() const override { return holder_.Doing(grip_); }
-    void Finishing(PlayContext& context) override;
+    void Finishing(const office::ToothOperation& operation, PlayContext& context) override;
 
 private:
     ToolGrip grip_;

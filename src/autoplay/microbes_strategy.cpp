@@ -2,8 +2,7 @@
 // lets the tool go and taps the wandering microbes of the deep-mouth view, one after the other.
 #include <fmt/format.h>
 
-#include "autoplay/finish.h"
-#include "autoplay/operation_strategy.h"
+#include "autoplay/grip_strategy.h"
 #include "autoplay/target_holder.h"
 #include "autoplay/target_tapper.h"
 #include "autoplay/tool_grip.h"
@@ -15,15 +14,11 @@ namespace {
 // Seconds of the deep-mouth view before it is pictured.
 constexpr double kDeepMouthShotDelay = 0.6;
 
-class MicrobesStrategy : public OperationStrategy {
-public:
-    void Play(office::ToothOperation& operation, PlayContext& context) override {
+class MicrobesStrategy : public GripStrategy {
+protected:
+    void Work(office::ToothOperation& operation, PlayContext& context) override {
         auto* microbes = dynamic_cast<operations::RemoveMicrobesMechanic1*>(&operation);
-        finished_ = !microbes || Finish::OperationEnded().Reached(operation);
-        if (finished_) {
-            grip_.Release(context);
-            return;
-        }
+        if (!microbes) return;
         chasing_ = !microbes->isTargetFound;
         if (chasing_) {
             holder_.Play(grip_, operation, context, operation.TargetPositions());
@@ -35,13 +30,12 @@ public:
         if (!microbes->microbes.empty() && microbes->microbes.front())
             tapper_.Tap(*microbes->microbes.front()->gameObject(), context);
     }
+    void Finishing(const office::ToothOperation&, PlayContext& context) override { grip_.Release(context); }
 
-    std::string Doing() const override {
-        if (finished_) return "waiting for the operation to end";
+    std::string Working() const override {
         if (chasing_) return holder_.Doing(grip_) + " (the lens on the darting microbe)";
         return fmt::format("{} ({} microbe(s) left)", tapper_.Doing(), left_);
     }
-    bool Finished() const override { return finished_; }
 
 private:
     void MarkDeepMouth(const operations::RemoveMicrobesMechanic1& microbes, PlayContext& context) {
@@ -59,7 +53,6 @@ private:
     double deepSeconds_ = 0;
     bool chasing_ = true;
     bool shown_ = false;
-    bool finished_ = false;
 };
 
 }  // namespace

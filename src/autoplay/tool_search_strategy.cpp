@@ -20,7 +20,7 @@ std::string ToolSearchStrategy::Working() const {
     return "bringing the tool itself onto its spot";
 }
 
-void ToolSearchStrategy::Finishing(PlayContext& context) {
+void ToolSearchStrategy::Finishing(const office::ToothOperation&, PlayContext& context) {
     // The tool has just locked on in the hand: the moment to show.
     if (shownAtWork_ || !grip_.holding()) return;
     context.Mark(moment_);

@@ -19,7 +19,7 @@ public:
 protected:
     void Work(office::ToothOperation& operation, PlayContext& context) override;
     std::string Working() const override;
-    void Finishing(PlayContext& context) override;
+    void Finishing(const office::ToothOperation& operation, PlayContext& context) override;
 
 private:
     std::string moment_;

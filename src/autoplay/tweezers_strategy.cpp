@@ -3,8 +3,7 @@
 // next spike, until the operation ends.
 #include <fmt/format.h>
 
-#include "autoplay/finish.h"
-#include "autoplay/operation_strategy.h"
+#include "autoplay/grip_strategy.h"
 #include "autoplay/target_holder.h"
 #include "autoplay/tool_carrier.h"
 #include "autoplay/tool_grip.h"
@@ -17,15 +16,11 @@ namespace {
 constexpr double kTrayShotDelay = 0.6;
 constexpr std::size_t kSpikesBeforeShot = 2;
 
-class TweezersStrategy : public OperationStrategy {
-public:
-    void Play(office::ToothOperation& operation, PlayContext& context) override {
+class TweezersStrategy : public GripStrategy {
+protected:
+    void Work(office::ToothOperation& operation, PlayContext& context) override {
         auto* tweezers = dynamic_cast<operations::TwezzerForSpites*>(&operation);
-        finished_ = !tweezers || Finish::OperationEnded().Reached(operation);
-        if (finished_) {
-            grip_.Release(context);
-            return;
-        }
+        if (!tweezers) return;
         MarkTray(*tweezers, context);
         carrying_ = tweezers->HeldSpike() != nullptr;
         if (carrying_) {
@@ -34,13 +29,12 @@ public:
         }
         holder_.Play(grip_, operation, context, operation.TargetPositions());
     }
+    void Finishing(const office::ToothOperation&, PlayContext& context) override { grip_.Release(context); }
 
-    std::string Doing() const override {
-        if (finished_) return "waiting for the operation to end";
+    std::string Working() const override {
         if (carrying_) return carrier_.Doing(grip_) + " (a spike to the tray)";
         return fmt::format("{} ({} spike(s) on the tray)", holder_.Doing(grip_), dropped_);
     }
-    bool Finished() const override { return finished_; }
 
 private:
     void MarkTray(const operations::TwezzerForSpites& tweezers, PlayContext& context) {
@@ -60,7 +54,6 @@ private:
     double sinceDrop_ = 0;
     bool carrying_ = false;
     bool shownTray_ = false;
-    bool finished_ = false;
 };
 
 }  // namespace

@@ -15,11 +15,6 @@ void Braces::Reflect(engine::TypeBuilder<Braces>& t) {
     t.Field("braceType", &Braces::braceType).Field("bracePart", &Braces::bracePart);
 }
 
-Braces::SharedTouch& Braces::Shared() const {
-    static SharedTouch shared;
-    return shared;
-}
-
 void Braces::FindPicture() {
     if (!bracePart) bracePart = GetComponent<engine::SpriteRenderer>();
 }

@@ -7,7 +7,7 @@
 
 namespace operations {
 
-class Braces : public TrayPiece {
+class Braces : public TrayPieceOf<Braces> {
     DENTIST_COMPONENT(Braces, TrayPiece)
 public:
     static void Reflect(engine::TypeBuilder<Braces>& t);
@@ -19,7 +19,6 @@ public:
     void OnActivate() override;
 
 protected:
-    SharedTouch& Shared() const override;
     void FindPicture() override;
 
 private:

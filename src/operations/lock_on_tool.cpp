@@ -29,6 +29,21 @@ void LockOnTool::ReturnToStartPoint() {
     if (!IsLockedOn()) ToothOperation::ReturnToStartPoint();
 }
 
+void LockOnTool::AimHintAt(const engine::Transform* spot) {
+    if (!spot) return;
+    const engine::Vec3 at = spot->position();
+    endPos = {at.x, at.y};
+}
+
+std::vector<engine::Vec3> LockOnTool::SpotsToFind(const std::vector<engine::Ref<engine::Transform>>& spots,
+                                                bool found) const {
+    std::vector<engine::Vec3> positions;
+    if (found || !isMechanicActive) return positions;
+    for (const auto& spot : spots)
+        if (spot) positions.push_back(spot->position());
+    return positions;
+}
+
 void LockOnTool::RequestEffect(const std::shared_ptr<engine::AudioClip>& clip) {
     if (sound::SoundControl* sound = sound::SoundControl::Instance.Get(); sound && clip)
         sound->PlayCustomEffectClip(clip, std::nullopt, false);

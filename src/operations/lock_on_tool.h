@@ -40,6 +40,10 @@ protected:
     bool ToolOnSpot(engine::Vec3 spot) const { return WithinDeviations(transform()->position(), spot, deviations); }
     // The tip is on the spot.
     bool TipOnSpot(engine::Vec3 spot) const { return WithinDeviations(WorkingPoint(), spot, deviations); }
+    // Points the hand hint at the spot (nothing without one).
+    void AimHintAt(const engine::Transform* spot);
+    // Where the spots are while the search runs; none once one is found or while inactive.
+    std::vector<engine::Vec3> SpotsToFind(const std::vector<engine::Ref<engine::Transform>>& spots, bool found) const;
     // Asks the sound service for a clip; one that is already playing goes on without a restart.
     static void RequestEffect(const std::shared_ptr<engine::AudioClip>& clip);
     static void StopEffect();

@@ -23,8 +23,7 @@ void RemoveBadSmellMechanic::Reflect(engine::TypeBuilder<RemoveBadSmellMechanic>
 
 void RemoveBadSmellMechanic::OnStart() {
     if (!target) return;
-    const engine::Vec3 at = target->transform()->position();
-    endPos = {at.x, at.y};
+    AimHintAt(target->transform());
     pusTarget = target->gameObject()->GetComponent<PusTarget>();
 }
 

@@ -40,9 +40,7 @@ void RemovePusMechanic::SetupTargets() {
 }
 
 void RemovePusMechanic::OnStart() {
-    if (targets.empty() || !targets.front()) return;
-    const engine::Vec3 first = targets.front()->position();
-    endPos = {first.x, first.y};
+    if (!targets.empty()) AimHintAt(targets.front().Get());
 }
 
 // ---- activation --------------------------------------------------------------------------------
@@ -192,12 +190,6 @@ std::vector<office::ToothOperation*> RemovePusMechanic::StageOperations() const 
     return stages;
 }
 
-std::vector<engine::Vec3> RemovePusMechanic::TargetPositions() const {
-    std::vector<engine::Vec3> positions;
-    if (isTargetFinded || !isMechanicActive) return positions;
-    for (const auto& spot : targets)
-        if (spot) positions.push_back(spot->position());
-    return positions;
-}
+std::vector<engine::Vec3> RemovePusMechanic::TargetPositions() const { return SpotsToFind(targets, isTargetFinded); }
 
 }  // namespace operations

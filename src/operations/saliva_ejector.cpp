@@ -54,9 +54,7 @@ void SalivaEjector::Reflect(engine::TypeBuilder<SalivaEjector>& t) {
 engine::BoxCollider2D* SalivaEjector::Collider() const { return gameObject()->GetComponent<engine::BoxCollider2D>(); }
 
 void SalivaEjector::OnStart() {
-    if (!secondStage) return;
-    const engine::Vec3 at = secondStage->transform()->position();
-    endPos = {at.x, at.y};
+    if (secondStage) AimHintAt(secondStage->transform());
 }
 
 void SalivaEjector::OnPress(const engine::PointerEvent& event) {

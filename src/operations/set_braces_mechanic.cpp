@@ -15,9 +15,7 @@ constexpr float kEndDelay = 2;
 void SetBracesMechanic::Reflect(engine::TypeBuilder<SetBracesMechanic>& t) {
     t.Field("bracesTargetsTemplate", &SetBracesMechanic::bracesTargetsTemplate)
         .Field("bracesRoot", &SetBracesMechanic::bracesRoot)
-        .Field("braces", &SetBracesMechanic::braces)
-        .Method("HintTargets", &SetBracesMechanic::HintTargets)
-        .Method("StopHintTargets", &SetBracesMechanic::StopHintTargets);
+        .Field("braces", &SetBracesMechanic::braces);
 }
 
 void SetBracesMechanic::SetPiecesActive(bool active) {
@@ -41,15 +39,14 @@ void SetBracesMechanic::OnActivate() {
 }
 
 void SetBracesMechanic::OnPress(const engine::PointerEvent& event) {
-    ToothOperation::OnPress(event);
+    TrayPiecesOperation::OnPress(event);
     HintTargets();
-    if (iconObject) iconObject->SetActive(false);
 }
 
-void SetBracesMechanic::OnRelease(const engine::PointerEvent& event) {
-    ToothOperation::OnRelease(event);
-    for (auto& piece : braces)
-        if (piece) piece->EnableMoving();
+std::vector<TrayPiece*> SetBracesMechanic::Pieces() const {
+    std::vector<TrayPiece*> pieces;
+    for (const auto& piece : braces) pieces.push_back(piece.Get());
+    return pieces;
 }
 
 void SetBracesMechanic::SetupTargets() {
@@ -64,43 +61,14 @@ void SetBracesMechanic::SetupTargets() {
     rightMiniBracesTarget = takeLast();
     leftMiniBracesTarget = takeLast();
     targets.insert(targets.end(), found.begin(), found.end());
-    if (!targets.empty() && targets.front())
-        if (engine::Transform* group = targets.front()->transform()->parent()) group->gameObject()->SetActive(true);
-    for (auto& target : targets)
-        if (target) target->gameObject()->SetActive(true);
+    ShowTargets();
 }
 
 void SetBracesMechanic::OnStart() {
-    AimHintAtFirstTarget();
-    _startTargetsCount = static_cast<int>(targets.size());
     startBraces.clear();
     for (auto& target : targets)
         if (target) startBraces.emplace_back(target->GetComponent<BracesTarget>());
-    SetupTouchComponents();
-}
-
-void SetBracesMechanic::AimHintAtFirstTarget() {
-    if (targets.empty() || !targets.front()) return;
-    const engine::Vec3 first = targets.front()->WorldPosition();
-    endPos = {first.x, first.y};
-}
-
-void SetBracesMechanic::HintTargets() {
-    for (auto& target : targets)
-        if (target) target->Hint();
-}
-
-void SetBracesMechanic::StopHintTarget(office::ToolTarget* target) {
-    if (target) target->DisableHint();
-}
-
-void SetBracesMechanic::StopHintTargets() {
-    for (auto& target : targets) StopHintTarget(target.Get());
-}
-
-void SetBracesMechanic::Tick() {
-    CheckCurrentPositionAndSetProgress();
-    UpdateTotalProgressWithTargets(targets, _startTargetsCount);
+    TrayPiecesOperation::OnStart();
 }
 
 bool SetBracesMechanic::CheckCurrentPositionAndSetProgress() {
@@ -131,13 +99,6 @@ void SetBracesMechanic::Fit(std::size_t targetIndex, std::size_t pieceIndex) {
         EndMechanic(kEndDelay);
     }
     if (target) target->SetProgress(1);
-}
-
-std::vector<engine::Vec3> SetBracesMechanic::TargetPositions() const {
-    std::vector<engine::Vec3> out;
-    for (const auto& target : targets)
-        if (target) out.push_back(target->WorldPosition());
-    return out;
 }
 
 }  // namespace operations

@@ -9,48 +9,40 @@
 #include <vector>
 
 #include "engine/core/resources.h"
-#include "office/tooth_operation.h"
 #include "operations/braces.h"
 #include "operations/braces_target.h"
+#include "operations/tray_pieces_operation.h"
 
 namespace operations {
 
-class SetBracesMechanic : public office::ToothOperation {
-    DENTIST_COMPONENT(SetBracesMechanic, office::ToothOperation)
+class SetBracesMechanic : public TrayPiecesOperation {
+    DENTIST_COMPONENT(SetBracesMechanic, TrayPiecesOperation)
 public:
     static void Reflect(engine::TypeBuilder<SetBracesMechanic>& t);
 
     std::shared_ptr<engine::Template> bracesTargetsTemplate;
-    // Targets still without a brace, in the order the work step walks them.
-    std::vector<engine::Ref<office::ToolTarget>> targets;
     engine::Ref<engine::Transform> bracesRoot;
     std::vector<engine::Ref<Braces>> braces;
     engine::Ref<BracesTarget> leftMiniBracesTarget;
     engine::Ref<BracesTarget> rightMiniBracesTarget;
     std::vector<engine::Ref<BracesTarget>> startBraces;
-    int _startTargetsCount = 0;
 
     office::EToothOperation OperationType() const override { return office::EToothOperation::SetBracesMechanic; }
     void Disable() override;
     void OnCreate() override;
     void OnActivate() override;
     void OnPress(const engine::PointerEvent& event) override;
-    void OnRelease(const engine::PointerEvent& event) override;
     void SetupTargets() override;
     void OnStart() override;
-    void Tick() override;
 
-    void HintTargets();
-    void StopHintTarget(office::ToolTarget* target);
-    void StopHintTargets();
-    bool CheckCurrentPositionAndSetProgress();
+    // Targets leave the list as they get their brace.
+    bool CheckCurrentPositionAndSetProgress() override;
 
-    // The teeth still without a brace.
-    std::vector<engine::Vec3> TargetPositions() const override;
+protected:
+    std::vector<TrayPiece*> Pieces() const override;
 
 private:
     void SetPiecesActive(bool active);
-    void AimHintAtFirstTarget();
     void Fit(std::size_t targetIndex, std::size_t pieceIndex);
 };
 

@@ -12,11 +12,6 @@ void Stickers::Reflect(engine::TypeBuilder<Stickers>& t) {
         .Method("SetupView", &Stickers::SetupView);
 }
 
-Stickers::SharedTouch& Stickers::Shared() const {
-    static SharedTouch shared;
-    return shared;
-}
-
 void Stickers::FindPicture() {
     if (!stickerRenderer) stickerRenderer = GetComponent<engine::SpriteRenderer>();
 }

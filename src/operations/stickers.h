@@ -6,7 +6,7 @@
 
 namespace operations {
 
-class Stickers : public TrayPiece {
+class Stickers : public TrayPieceOf<Stickers> {
     DENTIST_COMPONENT(Stickers, TrayPiece)
 public:
     static void Reflect(engine::TypeBuilder<Stickers>& t);
@@ -25,7 +25,6 @@ public:
     void SetupView(bool isEnabled);
 
 protected:
-    SharedTouch& Shared() const override;
     void FindPicture() override;
 };
 

@@ -26,21 +26,16 @@ bool Decorated(const office::ToolTarget* target) {
 void StickersMechanic::Reflect(engine::TypeBuilder<StickersMechanic>& t) {
     t.Field("stickersTargetsTemplate", &StickersMechanic::stickersTargetsTemplate)
         .Field("stickersRoot", &StickersMechanic::stickersRoot)
-        .Field("stickers", &StickersMechanic::stickers)
-        .Method("HintTargets", &StickersMechanic::HintTargets)
-        .Method("StopHintTargets", &StickersMechanic::StopHintTargets);
+        .Field("stickers", &StickersMechanic::stickers);
 }
 
-void StickersMechanic::OnPress(const engine::PointerEvent& event) {
-    ToothOperation::OnPress(event);
-    if (iconObject) iconObject->SetActive(false);
+std::vector<TrayPiece*> StickersMechanic::Pieces() const {
+    std::vector<TrayPiece*> pieces;
+    for (const auto& piece : stickers) pieces.push_back(piece.Get());
+    return pieces;
 }
 
-void StickersMechanic::OnRelease(const engine::PointerEvent& event) {
-    ToothOperation::OnRelease(event);
-    for (auto& piece : stickers)
-        if (piece) piece->EnableMoving();
-}
+bool StickersMechanic::IsDone(const office::ToolTarget& target) const { return Decorated(&target); }
 
 void StickersMechanic::SetupTargets() {
     engine::GameObject* instance = InstantiateUnderMouth(stickersTargetsTemplate);
@@ -51,48 +46,17 @@ void StickersMechanic::SetupTargets() {
         for (auto& fang : root->Fangs())
             if (fang) fang->isFangTooth = true;
     for (auto& target : TargetsOn<office::ToolTarget>(instance)) targets.push_back(target);
-    if (!targets.empty() && targets.front())
-        if (engine::Transform* group = targets.front()->transform()->parent()) group->gameObject()->SetActive(true);
+    ShowTargets();
     for (auto& target : targets) {
         if (!target) continue;
-        target->gameObject()->SetActive(true);
         if (auto* sticker = target->GetComponent<StickersTarget>()) sticker->Init();
         target->SetToothProgressBarActive(false);
     }
 }
 
 void StickersMechanic::OnStart() {
-    AimHintAtFirstTarget();
-    _startTargetsCount = static_cast<int>(targets.size());
     if (auto* collider = GetComponent<engine::BoxCollider2D>()) collider->SetEnabled(false);
-    SetupTouchComponents();
-}
-
-void StickersMechanic::AimHintAtFirstTarget() {
-    if (targets.empty() || !targets.front()) return;
-    const engine::Vec3 first = targets.front()->WorldPosition();
-    endPos = {first.x, first.y};
-}
-
-void StickersMechanic::HintTargets() {
-    for (auto& target : targets) {
-        if (!target) continue;
-        if (Decorated(target.Get())) target->DisableHint();
-        else target->Hint();
-    }
-}
-
-void StickersMechanic::StopHintTarget(office::ToolTarget* target) {
-    if (target) target->DisableHint();
-}
-
-void StickersMechanic::StopHintTargets() {
-    for (auto& target : targets) StopHintTarget(target.Get());
-}
-
-void StickersMechanic::Tick() {
-    CheckCurrentPositionAndSetProgress();
-    UpdateTotalProgressWithTargets(targets, _startTargetsCount);
+    TrayPiecesOperation::OnStart();
 }
 
 bool StickersMechanic::CheckCurrentPositionAndSetProgress() {
@@ -128,13 +92,6 @@ bool StickersMechanic::AllDecorated() const {
     for (const auto& target : targets)
         if (!Decorated(target.Get())) return false;
     return true;
-}
-
-std::vector<engine::Vec3> StickersMechanic::TargetPositions() const {
-    std::vector<engine::Vec3> out;
-    for (const auto& target : targets)
-        if (target && !Decorated(target.Get())) out.push_back(target->WorldPosition());
-    return out;
 }
 
 }  // namespace operations

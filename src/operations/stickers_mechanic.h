@@ -8,41 +8,33 @@
 #include <vector>
 
 #include "engine/core/resources.h"
-#include "office/tooth_operation.h"
 #include "operations/stickers.h"
 #include "operations/stickers_target.h"
+#include "operations/tray_pieces_operation.h"
 
 namespace operations {
 
-class StickersMechanic : public office::ToothOperation {
-    DENTIST_COMPONENT(StickersMechanic, office::ToothOperation)
+class StickersMechanic : public TrayPiecesOperation {
+    DENTIST_COMPONENT(StickersMechanic, TrayPiecesOperation)
 public:
     static void Reflect(engine::TypeBuilder<StickersMechanic>& t);
 
     std::shared_ptr<engine::Template> stickersTargetsTemplate;
-    // Every target, for the whole operation, in the order the work step walks them.
-    std::vector<engine::Ref<office::ToolTarget>> targets;
     engine::Ref<engine::Transform> stickersRoot;
     std::vector<engine::Ref<Stickers>> stickers;
-    int _startTargetsCount = 0;
 
     office::EToothOperation OperationType() const override { return office::EToothOperation::StickersMechanic; }
-    void OnPress(const engine::PointerEvent& event) override;
-    void OnRelease(const engine::PointerEvent& event) override;
     void SetupTargets() override;
     void OnStart() override;
-    void Tick() override;
 
-    void HintTargets();
-    void StopHintTarget(office::ToolTarget* target);
-    void StopHintTargets();
-    bool CheckCurrentPositionAndSetProgress();
+    // Every target stays in the list for the whole operation; the bare ones are still to do.
+    bool CheckCurrentPositionAndSetProgress() override;
 
-    // The teeth still bare.
-    std::vector<engine::Vec3> TargetPositions() const override;
+protected:
+    std::vector<TrayPiece*> Pieces() const override;
+    bool IsDone(const office::ToolTarget& target) const override;
 
 private:
-    void AimHintAtFirstTarget();
     void Handle(office::ToolTarget& target, std::size_t pieceIndex);
     bool AllDecorated() const;
 

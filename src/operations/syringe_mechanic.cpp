@@ -38,10 +38,7 @@ void SyringeMechanic::OnCreate() {
         graphicRoot = graphicObject->transform()->parent();
     }
     if (secondaryGraphicObject) startSecondaryObjectPos = secondaryGraphicObject->localPosition();
-    if (!targets.empty() && targets.front()) {
-        const engine::Vec3 first = targets.front()->position();
-        endPos = {first.x, first.y};
-    }
+    if (!targets.empty()) AimHintAt(targets.front().Get());
     startToolPosition = transform()->position();
     if (graphicObject) {
         startGraphicsLocalPosition = graphicObject->transform()->localPosition();
@@ -158,12 +155,6 @@ engine::Routine SyringeMechanic::SinkAway() {
     if (graphicObject) graphicObject->SetActive(false);
 }
 
-std::vector<engine::Vec3> SyringeMechanic::TargetPositions() const {
-    std::vector<engine::Vec3> positions;
-    if (isTargetFinded || !isMechanicActive) return positions;
-    for (const auto& spot : targets)
-        if (spot) positions.push_back(spot->position());
-    return positions;
-}
+std::vector<engine::Vec3> SyringeMechanic::TargetPositions() const { return SpotsToFind(targets, isTargetFinded); }
 
 }  // namespace operations

@@ -71,6 +71,17 @@ private:
     void SetSharedEnabled(bool enabled);
 };
 
+// The base of one kind of piece: the touch objects shared by its pieces. The kind's type names
+// TrayPiece as its base (this class has no type of its own).
+template <typename Kind>
+class TrayPieceOf : public TrayPiece {
+protected:
+    SharedTouch& Shared() const override {
+        static SharedTouch shared;
+        return shared;
+    }
+};
+
 // Where piece b lies inside the box of target t (|dx| < box.x and |dy| < box.y): the first pair
 // with targets outer and pieces inner, in list order.
 template <typename Piece>

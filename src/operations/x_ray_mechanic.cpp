@@ -25,8 +25,7 @@ void XRayMechanic::SetupTargets() {
         if (patient->xrayToothSprite) spot->sprite = patient->xrayToothSprite;
     }
     spot->gameObject()->SetActive(true);
-    const engine::Vec3 at = spot->transform()->position();
-    endPos = {at.x, at.y};
+    AimHintAt(spot->transform());
 }
 
 void XRayMechanic::Tick() {

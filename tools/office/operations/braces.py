@@ -2,7 +2,7 @@
 wires join fitted neighbours, and once all six teeth carry one the two end teeth get green ones."""
 from office.common import sprite_component
 
-from . import tool_parts
+from . import tray_tool
 
 KIND = "SetBracesMechanic"
 VALUE = 12
@@ -21,24 +21,14 @@ WIRE = {"startWidth": 0.12, "endWidth": 0.12, "startColor": "#A9B2C3", "endColor
 def template(ids):
     """The braces box: five draggable braces in its compartments (they travel with the box), the
     glow, hand hint and progress ring of every tool. The scene wires its end to the level driver."""
-    parts, part_fields = tool_parts.parts(ids, "tools/icon_braces", ring_y=1.6, glow_y=0, ring_on=None)
-    pieces = [{"name": colour, "transform": {"position": [x, SLOT_Y, 0]},
-               "components": [sprite_component("treatment/brace_" + colour.lower(), "Tools", 8),
-                              {"type": "BoxCollider2D", "fields": {"size": [0.6, 0.7]}},
-                              {"type": "Braces", "fields": {"braceType": colour}}]}
+    pieces = [tray_tool.piece(colour, {"position": [x, SLOT_Y, 0]}, "treatment/brace_" + colour.lower(), [0.6, 0.7],
+                              {"type": "Braces", "fields": {"braceType": colour}})
               for colour, x in zip(COLOURS, SLOT_X)]
-    slots = {"name": "Slots", "transform": {"position": [0, 0, 0]}, "children": pieces}
     fields = {"toolAudioClip": "audio/sfx/braces", "bracesTargetsTemplate": TARGETS_TEMPLATE,
               "bracesRoot": ids.ref("Graphic/Slots"),
-              "braces": [ids.ref("Graphic/Slots/" + colour, "Braces") for colour in COLOURS],
-              "deviations": [0.4, 0.5], "scaleCoefficientAfterPressing": 1.0, "hintColor": "#FFD54A"}
-    fields.update(tool_parts.graphic_fields(ids))
-    fields.update(part_fields)
-    return {"name": KIND, "tag": "Tool",
-            "components": [{"type": "BoxCollider2D", "fields": {"size": [3.6, 1.4], "offset": [0, -0.05]}},
-                           {"type": KIND, "fields": fields}],
-            "children": [parts[0], tool_parts.graphic("tools/braces_box", (0, 0), scale=1, order=6,
-                                                      extra_children=[slots])] + parts[1:]}
+              "braces": [ids.ref("Graphic/Slots/" + colour, "Braces") for colour in COLOURS]}
+    return tray_tool.template(ids, KIND, "tools/icon_braces", 1.6, "tools/braces_box", 1,
+                              {"size": [3.6, 1.4], "offset": [0, -0.05]}, pieces, fields)
 
 
 def target_name(row, index):
@@ -67,8 +57,7 @@ def target_entry(ids, mouth, name, tooth, scale, left, right):
     if right:
         fields["rightNeighbor"] = ids.ref(right, "BracesTarget")
     wire = dict(WIRE, sortingLayerName=LAYER, sortingOrder=ORDER["wire"])
-    return {"name": name, "transform": {"position": mouth.crown_centre(row, index) + [0],
-                                        "rotation": [0, 0, mouth.slot(row, index)["rotationZ"]]},
+    return {"name": name, "transform": tray_tool.on_crown(mouth, row, index),
             "components": [{"type": "BracesTarget", "fields": fields},
                            {"type": "LineRenderer", "enabled": False, "fields": wire}],
             "children": [

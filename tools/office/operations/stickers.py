@@ -1,9 +1,7 @@
 """Stickers: a sheet of five designs and an eraser; each design dragged onto one of four upper teeth
 decorates it (on a fanged patient the two fang teeth wear the design's fang picture), the eraser
 takes a sticker off again."""
-from office.common import sprite_component
-
-from . import tool_parts
+from . import tray_tool
 
 KIND = "StickersMechanic"
 VALUE = 13
@@ -27,24 +25,14 @@ STICKER_ORDER = 3
 def template(ids):
     """The sticker sheet with its six pieces (they travel with it), the glow, hand hint and progress
     ring of every tool. Its own collider is switched off by the operation: only the pieces move."""
-    parts, part_fields = tool_parts.parts(ids, "tools/icon_stickers", ring_y=1.9, glow_y=0, ring_on=None)
-    pieces = [{"name": name, "transform": {"position": circle + [0], "scale": [0.85, 0.85, 1]},
-               "components": [sprite_component(art, "Tools", 8),
-                              {"type": "BoxCollider2D", "fields": {"size": [1.0, 1.0]}},
-                              {"type": "Stickers", "fields": {"stickersType": design}}]}
+    pieces = [tray_tool.piece(name, {"position": circle + [0], "scale": [0.85, 0.85, 1]}, art, [1.0, 1.0],
+                              {"type": "Stickers", "fields": {"stickersType": design}})
               for (name, design, art), circle in zip(PIECES, CIRCLES)]
     fields = {"toolAudioClip": "audio/sfx/sticker", "stickersTargetsTemplate": TARGETS_TEMPLATE,
               "stickersRoot": ids.ref("Graphic/Slots"),
-              "stickers": [ids.ref("Graphic/Slots/" + name, "Stickers") for name, _, _ in PIECES],
-              "deviations": [0.4, 0.5], "scaleCoefficientAfterPressing": 1.0, "hintColor": "#FFD54A"}
-    fields.update(tool_parts.graphic_fields(ids))
-    fields.update(part_fields)
-    slots = {"name": "Slots", "transform": {"position": [0, 0, 0]}, "children": pieces}
-    return {"name": KIND, "tag": "Tool",
-            "components": [{"type": "BoxCollider2D", "fields": {"size": [4.2, 3.0]}},
-                           {"type": KIND, "fields": fields}],
-            "children": [parts[0], tool_parts.graphic("tools/sticker_sheet", (0, 0), scale=0.8, order=6,
-                                                      extra_children=[slots])] + parts[1:]}
+              "stickers": [ids.ref("Graphic/Slots/" + name, "Stickers") for name, _, _ in PIECES]}
+    return tray_tool.template(ids, KIND, "tools/icon_stickers", 1.9, "tools/sticker_sheet", 0.8,
+                              {"size": [4.2, 3.0]}, pieces, fields)
 
 
 def target_name(row, index):
@@ -56,8 +44,7 @@ def target_entry(mouth, row, index):
     for field, art in DESIGNS:
         fields[field] = {"common": art, "fang": art + "_fang"}
     return {"name": target_name(row, index),
-            "transform": {"position": mouth.crown_centre(row, index) + [0],
-                          "rotation": [0, 0, mouth.slot(row, index)["rotationZ"]]},
+            "transform": tray_tool.on_crown(mouth, row, index),
             "components": [{"type": "StickersTarget", "fields": fields}],
             "children": [{"name": "Sticker", "transform": {"scale": [0.7, 0.7, 1]},
                           "components": [{"type": "SpriteRenderer", "fields": {
