@@ -151,15 +151,15 @@ def reception():
     mask = members[2].child("Magazine", rect((0.5, 0), (0, 0), (300, 220), pivot=(0.5, -0.9)))
     image(mask, "reception/magazine", raycastTarget=False)
 
-    card = safe.child("CharacterCard", rect((1, 1), (-230, -300), (304, 384)))
+    card = safe.child("CharacterCard", rect((1, 1), (-230, -250), (304, 384)))
     card_image = image(card, "reception/card_" + QUEUE[0][0], raycastTarget=False)
 
-    bar = safe.child("AutoStartBar", rect((1, 0), (-220, 470), (320, 56)))
+    bar = safe.child("AutoStartBar", rect((1, 0), (-220, 450), (320, 56)))
     image(bar, "reception/autostart_bar_back", raycastTarget=False)
     fill = bar.child("Fill", stretch())
     fill_image = image(fill, "reception/autostart_bar_fill", type=1, fillMethod=0, fillOrigin=0,
                        fillAmount=0, raycastTarget=False)
-    accept, accept_button = button(safe, "AcceptButton", "ui/btn_accept", (-220, 290), (250, 250),
+    accept, accept_button = button(safe, "AcceptButton", "ui/btn_accept", (-220, 280), (250, 250),
                                    clicks=[], anchor=(1, 0))
     accept.comp("UIPickAnimation")
     # The label on its own plate, clear of the floor line and the plant behind it.

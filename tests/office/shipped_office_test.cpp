@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +30,7 @@
 #include "operations/tooth_stone_target.h"
 #include "shell/player_data.h"
 #include "ui/button_background_animation.h"
+#include "ui/screen_layout.h"
 
 namespace {
 
@@ -204,32 +204,15 @@ TEST_F(ShippedOffice, TheHomeButtonFirstSlidesOutTheButtonThatLeavesAndTakesItBa
     EXPECT_FLOAT_EQ(twoStep->buttonBackground->anchoredPosition().y, restY);
 }
 
-// The box of a UI element's rectangle on the screen, in pixels.
-engine::Rect ScreenBox(const engine::RectTransform& element) {
-    const engine::Rect r = element.rect();
-    const engine::Vec3 a = element.TransformPoint({r.x, r.y, 0});
-    const engine::Vec3 b = element.TransformPoint({r.x + r.width, r.y + r.height, 0});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
 engine::Rect WorldToScreen(const engine::Camera& camera, const engine::Rect& world) {
     const engine::Vec3 a = camera.WorldToScreenPoint({world.x, world.y, 0});
     const engine::Vec3 b = camera.WorldToScreenPoint({world.x + world.width, world.y + world.height, 0});
     return {a.x, a.y, b.x - a.x, b.y - a.y};
 }
 
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-struct Phone {
-    int width, height;
-    bool notched;  // a safe area that keeps clear of the notch and the rounded corners
-};
-
-void PrintTo(const Phone& phone, std::ostream* out) {
-    *out << phone.width << "x" << phone.height << (phone.notched ? " notched" : "");
-}
+using testing_ui::Overlap;
+using testing_ui::Phone;
+using testing_ui::ScreenBox;
 
 struct LevelHud : ShippedOffice, testing::WithParamInterface<std::tuple<std::string, Phone>> {};
 
@@ -238,9 +221,7 @@ struct LevelHud : ShippedOffice, testing::WithParamInterface<std::tuple<std::str
 // 19.5:9 screens, the latter also with a notched phone's safe area.
 TEST_P(LevelHud, TheLevelBarKeepsOffThePatientsHead) {
     const auto& [patient, phone] = GetParam();
-    const std::pair size{phone.width, phone.height};
-    engine::Screen::Get().SetSize(size.first, size.second);
-    if (phone.notched) engine::Screen::Get().SimulateSafeArea(engine::Rect{0.054f, 0.056f, 0.892f, 0.888f});
+    phone.Apply();
     auto& queue = *shell::PlayerData::Instance()->indexesOfPlacesCharactersReception;
     queue.SetValue({{patient}});
     queue.Save();
@@ -259,7 +240,7 @@ TEST_P(LevelHud, TheLevelBarKeepsOffThePatientsHead) {
     engine::CanvasSystem::Get().UpdateLayout();
     const engine::GameObject* bar = engine::GameObject::Find("LevelCanvas/SafeArea/ProgressBar");
     ASSERT_NE(bar, nullptr);
-    const engine::Rect screen{0, 0, static_cast<float>(size.first), static_cast<float>(size.second)};
+    const engine::Rect screen{0, 0, static_cast<float>(phone.width), static_cast<float>(phone.height)};
     const engine::GameObject* home = engine::GameObject::Find("LevelCanvas/SafeArea/HomeBackground");
     ASSERT_NE(home, nullptr);
     face.push_back(ScreenBox(*static_cast<engine::RectTransform*>(home->transform())));
@@ -275,7 +256,6 @@ TEST_P(LevelHud, TheLevelBarKeepsOffThePatientsHead) {
 
 INSTANTIATE_TEST_SUITE_P(Patients, LevelHud,
                          testing::Combine(testing::Values("lion", "bear", "elephant", "crocodile"),
-                                          testing::Values(Phone{1920, 1080, false}, Phone{2340, 1080, false},
-                                                          Phone{2340, 1080, true})));
+                                          testing::ValuesIn(testing_ui::kPhones)));
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The shipped reception: the first visit, the queue restored and advanced after a treatment, a
 // saved queue that does not match the scene, the accept button, the auto-start bar, and taps on the
-// settings gear and the padlock it slides out.
+// settings gear and the padlock it slides out, and where its controls sit on the screen.
 #include <algorithm>
 
 #include "engine/input/pointer_input.h"
@@ -9,6 +9,7 @@
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/rect_transform.h"
 #include "reception_world.h"
+#include "ui/screen_layout.h"
 #include "ui/ui_settings_panel.h"
 
 namespace testing_reception {
@@ -163,12 +164,30 @@ TEST_F(ReceptionWorld, TheBarStartsTheTreatmentUnlessTheSettingsPanelIsOpen) {
 }
 
 // The centre of a UI element of the reception's canvas on the screen.
-engine::Vec2 ScreenCentre(const std::string& path) {
-    engine::CanvasSystem::Get().UpdateLayout();
-    auto* rect = static_cast<engine::RectTransform*>(engine::GameObject::Find("Canvas/SafeArea/" + path)->transform());
-    const engine::Rect r = rect->rect();
-    return rect->TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0}).xy();
+engine::Vec2 ScreenCentre(const std::string& path) { return testing_ui::ScreenBoxOf("Canvas/SafeArea/" + path).center(); }
+
+struct ReceptionLayout : ReceptionWorld, testing::WithParamInterface<testing_ui::Phone> {};
+
+// The reception's controls (the patient card, the auto-start bar, the accept button and the plate
+// of its label, the gear with what it slides out, the phone) stay on the screen and clear of each
+// other on 16:9 and 19.5:9 screens and inside a notched phone's safe area.
+TEST_P(ReceptionLayout, TheControlsKeepClearOfEachOther) {
+    GetParam().Apply();
+    Start();
+    WaitForFade();
+    const std::vector<std::string> controls = {"CharacterCard", "AutoStartBar", "AcceptButton", "AcceptButton/LabelPlate",
+                                               "SettingsBackground", "Phone"};
+    const engine::Rect screen{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const engine::Rect box = testing_ui::ScreenBoxOf("Canvas/SafeArea/" + controls[i]);
+        EXPECT_TRUE(screen.Contains(box.min()) && screen.Contains(box.max())) << controls[i];
+        for (std::size_t j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(testing_ui::Overlap(box, testing_ui::ScreenBoxOf("Canvas/SafeArea/" + controls[j])))
+                << controls[i] << " and " << controls[j];
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Phones, ReceptionLayout, testing::ValuesIn(testing_ui::kPhones));
 
 const std::string kGear = "SettingsButton", kPadlock = "SettingsBackground/OpenSettings";
 
