@@ -4,7 +4,10 @@
 //     start until the driver moves on (the office is loaded again, untimed, for the next round);
 //   office_load_ms: a repeat visit with its art decoded: loading the office scene with its patient
 //     while every picture it uses is already in the cache, as after the game's first visit (the
-//     first visit's decoding is not in this figure).
+//     first visit's decoding is not in this figure);
+//   office_first_visit_ms: the first visit: loading the office with its patient while none of its
+//     pictures is decoded (the office before it unloaded, so they were released), its first frame,
+//     and waiting for the workers to decode its pictures: from then on every frame can be drawn.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,51 +22,19 @@
 #include "autoplay/hand.h"
 #include "autoplay/operation_strategy.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/resources.h"
-#include "engine/core/scene.h"
-#include "engine/core/scene_loader.h"
-#include "engine/input/pointer_input.h"
-#include "engine/input/scripted_pointer.h"
-#include "engine/services/preference_store.h"
-#include "engine/services/screen.h"
+#include "engine/services/picture_decoder.h"
 #include "figures.h"
+#include "office_world.h"
 #include "office/dentist_game_manager.h"
 #include "office/levels_config.h"
-#include "shell/player_data.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-constexpr const char* kOffice = "Scene_DoctorOffice_01_S";
-constexpr double kFrame = 1.0 / 60;
+using bench::kFrame;
+using bench::OfficeWorld;
 constexpr int kLastKind = static_cast<int>(office::EToothOperation::SyringeMechanic);
-
-// A headless engine with a save folder of its own and a patient waiting in the saved queue.
-struct OfficeWorld {
-    fs::path saveDir = fs::temp_directory_path() / "dentist_office_bench";
-    engine::PreferenceStore store;
-    engine::Engine engine;
-    std::shared_ptr<engine::ScriptedPointer> finger = std::make_shared<engine::ScriptedPointer>();
-
-    OfficeWorld() {
-        fs::remove_all(saveDir);
-        store.Open(saveDir);
-        engine::PreferenceStore::SetCurrent(&store);
-        engine.Module<engine::Screen>().SetSize(1920, 1080);
-        engine.Module<engine::PointerInput>().SetDevice(finger);
-        engine.scenes().SetLoader(engine::SceneLoader::LoadScene);
-        auto& queue = *shell::PlayerData::Instance()->indexesOfPlacesCharactersReception;
-        queue.SetValue({{"lion", "bear"}});
-        queue.Save();  // the scene load replaces the object that holds the records
-    }
-    ~OfficeWorld() {
-        engine::PreferenceStore::SetCurrent(nullptr);
-        fs::remove_all(saveDir);
-    }
-    engine::Scene* Load() { return engine.scenes().LoadUnlistedScene(kOffice); }
-    void Step() { engine.Step(kFrame); }
-};
 
 // The kinds the office has a level of its own for: the level assets named after a kind.
 std::vector<office::EToothOperation> OfficeKinds() {
@@ -175,6 +146,24 @@ void BM_OfficeLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_OfficeLoad)->Unit(benchmark::kMillisecond);
 
+void BM_OfficeFirstVisit(benchmark::State& state) {
+    OfficeWorld world;
+    engine::PictureDecoder::SetFramesWait(false);  // as in a window: the load does not wait for pictures
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (engine::Scene* office = world.engine.scenes().GetSceneByName(bench::kOffice)) {
+            world.engine.scenes().UnloadScene(office);
+            world.Step();
+        }
+        state.ResumeTiming();
+        world.Load();
+        world.Step();
+        engine::PictureDecoder::WaitIdle();
+    }
+    engine::PictureDecoder::SetFramesWait(true);
+}
+BENCHMARK(BM_OfficeFirstVisit)->Unit(benchmark::kMillisecond);
+
 // The most expensive kind; a kind that could not be played makes the figure infinite.
 BENCH_FIGURE("office_frame_us", [](const bench::Results& r) {
     double slowest = 0;
@@ -186,5 +175,6 @@ BENCH_FIGURE("office_frame_us", [](const bench::Results& r) {
     return slowest;
 });
 BENCH_FIGURE("office_load_ms", [](const bench::Results& r) { return bench::Millis(r, "BM_OfficeLoad"); });
+BENCH_FIGURE("office_first_visit_ms", [](const bench::Results& r) { return bench::Millis(r, "BM_OfficeFirstVisit"); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/services/picture_decoder.h"
 #include "engine/services/screen.h"
 #include "shell/game_settings.h"
 #include "engine/ui/localized_text.h"
@@ -112,6 +113,9 @@ engine::Routine SceneController::LoadSceneAndSetActive(std::string sceneName) {
     co_await engine::WaitUntil(loaded);
     // A failed load has been reported by the scene manager; the active scene stays.
     if (!load->succeeded) co_return;
+    // Its pictures are decoded on worker threads while the fader or the loading panel covers it.
+    const auto picturesDecoded = [] { return !engine::PictureDecoder::Busy(); };
+    co_await engine::WaitUntil(picturesDecoded);
     Scenes().SetActiveScene(Scenes().GetSceneAt(Scenes().sceneCount() - 1));
     OnCompleteLoadingScene.Raise();
 }

@@ -91,8 +91,22 @@ void Resources::ClearCache() {
     Paths().clear();
 }
 
-std::map<Resources::Key, std::shared_ptr<void>>& Resources::Cache() {
-    static std::map<Key, std::shared_ptr<void>> cache;
+std::size_t Resources::ReleaseUnused() {
+    std::size_t released = 0;
+    for (auto it = Cache().begin(); it != Cache().end();) {
+        if (it->second.releasedWhenUnused && it->second.asset.use_count() == 1) {
+            Paths().erase(it->second.asset.get());
+            it = Cache().erase(it);
+            ++released;
+        } else {
+            ++it;
+        }
+    }
+    return released;
+}
+
+std::map<Resources::Key, Resources::Cached>& Resources::Cache() {
+    static std::map<Key, Cached> cache;
     return cache;
 }
 

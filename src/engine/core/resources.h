@@ -3,12 +3,15 @@
 // A path is relative ("Characters/Bear"), uses '/', and may not leave its root.
 //   config assets   data/config/<path>.json      Resources::Load<Record>(path)
 //   templates       data/templates/<path>.json   Resources::Load<Template>(path)
-// Other asset kinds (sprites, clips, animations) plug in by specialising AssetTraits.
+// Other asset kinds (sprites, clips, animations) plug in by specialising AssetTraits; a kind whose
+// traits say `static constexpr bool releasedWhenUnused = true` (pictures) leaves the cache at
+// ReleaseUnused once nothing else holds it.
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 
 #include "engine/core/log.h"
@@ -29,6 +32,12 @@ struct AssetTraits {
     static constexpr const char* extension = ".json";
     static std::shared_ptr<T> Load(const std::filesystem::path& file, std::string& error);
 };
+
+template <typename T, typename = void>
+struct ReleasedWhenUnused : std::false_type {};
+template <typename T>
+struct ReleasedWhenUnused<T, std::void_t<decltype(AssetTraits<T>::releasedWhenUnused)>>
+    : std::bool_constant<AssetTraits<T>::releasedWhenUnused> {};
 
 // The deepest nesting of arrays and objects a data file may have.
 inline constexpr std::size_t kMaxJsonDepth = 512;
@@ -54,7 +63,7 @@ public:
     static std::shared_ptr<T> Load(std::string_view path) {
         auto key = std::make_pair(std::type_index(typeid(T)), std::string(path));
         auto& cache = Cache();
-        if (auto it = cache.find(key); it != cache.end()) return std::static_pointer_cast<T>(it->second);
+        if (auto it = cache.find(key); it != cache.end()) return std::static_pointer_cast<T>(it->second.asset);
         auto file = Resolve(AssetTraits<T>::folder, path, AssetTraits<T>::extension);
         std::string error;
         std::shared_ptr<T> asset;
@@ -64,17 +73,24 @@ public:
             Log::Error("Resource '{}' ({}): {}", path, AssetTraits<T>::folder, error);
             return nullptr;
         }
-        cache[key] = asset;
+        cache[key] = {asset, ReleasedWhenUnused<T>::value};
         Paths()[asset.get()] = std::string(path);
         return asset;
     }
     // The path an asset was loaded from (empty for assets made in memory).
     static std::string PathOf(const void* asset);
     static void ClearCache();
+    // Drops the cached assets of kinds released when unused that nothing outside the cache holds
+    // (the scene manager calls it once a scene is gone); how many went.
+    static std::size_t ReleaseUnused();
 
 private:
     using Key = std::pair<std::type_index, std::string>;
-    static std::map<Key, std::shared_ptr<void>>& Cache();
+    struct Cached {
+        std::shared_ptr<void> asset;
+        bool releasedWhenUnused = false;
+    };
+    static std::map<Key, Cached>& Cache();
     static std::map<const void*, std::string>& Paths();
 };
 

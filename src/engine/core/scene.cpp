@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
 #include "engine/core/transform.h"
 
 namespace engine {
@@ -52,7 +53,10 @@ Scene* SceneManager::Load(std::string_view name, int buildIndex, LoadSceneMode m
     Scene* raw = scene.get();
     scenes_.push_back(std::move(scene));
     if (!active_) active_ = raw;
-    if (!loader_ || !loader_(*raw, name)) {
+    const bool loaded = loader_ && loader_(*raw, name);
+    // After the load, so that pictures the replaced scenes shared with this one stay decoded.
+    Resources::ReleaseUnused();
+    if (!loaded) {
         Log::Error("Scene '{}' could not be loaded", name);
         scenes_.pop_back();
         if (active_ == raw) active_ = scenes_.empty() ? nullptr : scenes_.front().get();
@@ -130,6 +134,7 @@ void SceneManager::ProcessPending() {
     for (auto& p : pending) {
         if (p.unload) {
             p.op->succeeded = UnloadNow(p.target);
+            Resources::ReleaseUnused();
             if (!p.op->succeeded) Log::Error("Unloading scene '{}' failed: it is not loaded", p.name);
         } else if (p.unlisted || (p.buildIndex >= 0 && p.buildIndex < static_cast<int>(buildList_.size()))) {
             p.op->scene = Load(p.name, p.buildIndex, p.mode);
@@ -150,8 +155,12 @@ bool SceneManager::IsLoaded(const Scene* scene) const {
 
 bool SceneManager::UnloadScene(Scene* scene) {
     if (!IsLoaded(scene)) return false;
-    if (inFrame_) UnloadSceneAsync(scene);
-    else UnloadNow(scene);
+    if (inFrame_) {
+        UnloadSceneAsync(scene);
+    } else {
+        UnloadNow(scene);
+        Resources::ReleaseUnused();
+    }
     return true;
 }
 
@@ -173,6 +182,7 @@ void SceneManager::UnloadAll() {
     while (!scenes_.empty()) UnloadNow(scenes_.back().get());
     for (GameObject* root : dontDestroy_->GetRootGameObjects()) Engine::Current()->Destroy(root);
     Engine::Current()->FlushDestroyed();
+    Resources::ReleaseUnused();
 }
 
 bool SceneManager::SetActiveScene(Scene* scene) {

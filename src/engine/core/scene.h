@@ -1,6 +1,8 @@
 #pragma once
 // Scenes and the scene manager: a build list, single and additive loading by name or build index,
-// unloading, the active scene, and a hidden scene for objects that survive scene loads.
+// unloading, the active scene, and a hidden scene for objects that survive scene loads. Once a
+// scene is gone (unloaded, or replaced by a single load) the pictures no scene holds are released
+// (Resources::ReleaseUnused).
 #include <functional>
 #include <memory>
 #include <string>

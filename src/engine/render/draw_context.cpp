@@ -37,7 +37,7 @@ float DrawContext::TexelsPerPixel(float texelWidth, SDL_FPoint a, SDL_FPoint b) 
 void DrawContext::DrawTriangles(const std::shared_ptr<Texture>& texture, float texelsPerPixel,
                                 const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                                 SDL_BlendMode blend) {
-    if (vertexCount == 0) return;
+    if (vertexCount == 0 || (texture && !texture->ready())) return;
     SDL_Texture* sdl = nullptr;
     std::uint64_t picture = 0;
     if (texture) {
@@ -76,6 +76,7 @@ void DrawContext::Copy(SDL_Texture* sdl, std::uint64_t picture, SDL_BlendMode bl
 
 void DrawContext::DrawQuad(const std::shared_ptr<Texture>& texture, const SDL_FPoint corners[4], SDL_Color color,
                            bool flipX, bool flipY, SDL_BlendMode blend) {
+    if (texture && !texture->ready()) return;
     float tpp = texture ? TexelsPerPixel(static_cast<float>(texture->width()), corners[0], corners[1]) : 1.0f;
     if (texture && AxisAligned(corners)) {
         SDL_FRect dst{std::min(corners[0].x, corners[1].x), std::min(corners[0].y, corners[3].y),

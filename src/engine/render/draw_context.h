@@ -3,6 +3,7 @@
 // window's or an off-screen surface's), the output size, and the textures uploaded for it.
 // Positions here are output pixels with y down (SDL's); Screen points elsewhere have y up.
 // With a DrawList the calls are kept there for the caller to send; without one they go to SDL.
+// A texture whose pixels are not ready yet is left out (see Texture::ready).
 #include <SDL.h>
 
 #include <memory>

@@ -1,6 +1,8 @@
 #include "engine/render/sprite.h"
 
 #include "engine/core/log.h"
+#include "engine/services/atomic_file.h"
+#include "engine/services/picture_decoder.h"
 
 namespace engine {
 namespace {
@@ -85,15 +87,16 @@ ImportRecord ReadImportRecord(const std::filesystem::path& file, const std::stri
 
 std::shared_ptr<Sprite> LoadSpriteFiles(const std::filesystem::path& png, const std::filesystem::path& importRecord,
                                         const std::string& name, float pixelScale) {
-    ImagePixels pixels;
     std::string error;
-    if (!ReadImageFile(png, pixels, error)) {
+    std::optional<std::string> bytes = ReadWholeFile(png, &error);
+    int width = 0, height = 0;
+    if (!bytes || !ImageSize(png, *bytes, width, height, error)) {
         Log::Error("Sprite '{}': {}; drawing the placeholder", name, error);
         return Sprite::Placeholder();
     }
     ImportRecord record = ReadImportRecord(importRecord, name);
-    return std::make_shared<Sprite>(std::make_shared<Texture>(std::move(pixels), name), record.pivot,
-                                    record.pixelsPerUnit, pixelScale);
+    auto texture = std::make_shared<Texture>(width, height, PictureDecoder::Decode(png, std::move(*bytes)), name);
+    return std::make_shared<Sprite>(std::move(texture), record.pivot, record.pixelsPerUnit, pixelScale);
 }
 
 std::shared_ptr<Sprite> AssetTraits<Sprite>::Load(const std::filesystem::path& file, std::string&) {

@@ -55,13 +55,14 @@ private:
 std::filesystem::path ArtFile(std::string_view path);
 
 // Loads the sprite named by an art path (see above) from a PNG of `pixelScale` pixels per
-// reference pixel; never null.
+// reference pixel; never null. Its pixels are decoded on PictureDecoder's workers.
 std::shared_ptr<Sprite> LoadSpriteFiles(const std::filesystem::path& png, const std::filesystem::path& importRecord,
                                         const std::string& name, float pixelScale);
 
 template <> struct AssetTraits<Sprite> {
     static constexpr const char* folder = "art";
     static constexpr const char* extension = ".png";
+    static constexpr bool releasedWhenUnused = true;
     // `file` is data/art/<path>.png; the picture itself is read from the art root.
     static std::shared_ptr<Sprite> Load(const std::filesystem::path& file, std::string& error);
 };

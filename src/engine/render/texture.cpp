@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
+
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -82,16 +87,48 @@ void DownsampleRow(const std::uint8_t* row0, const std::uint8_t* row1, int sourc
 }  // namespace
 
 Texture::Texture(ImagePixels pixels, std::string name)
-    : base_(std::move(pixels)), name_(std::move(name)), id_(g_nextTextureId++) {}
+    : width_(pixels.width), height_(pixels.height), base_(std::move(pixels)), name_(std::move(name)),
+      id_(g_nextTextureId++) {}
+
+Texture::Texture(int width, int height, std::future<DecodedPicture> decoding, std::string name)
+    : width_(width), height_(height), decoding_(std::move(decoding)), name_(std::move(name)),
+      id_(g_nextTextureId++) {}
+
+bool Texture::ready() const {
+    if (!decoding_.valid()) return true;
+    if (!PictureDecoder::framesWait() && decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return false;
+    TakeDecoded();
+    return true;
+}
+
+void Texture::TakeDecoded() const {
+    DecodedPicture decoded = decoding_.get();
+    if (decoded.error.empty() && (decoded.pixels.width != width_ || decoded.pixels.height != height_))
+        decoded.error = fmt::format("decoded at {} x {} pixels, not {} x {}", decoded.pixels.width,
+                                    decoded.pixels.height, width_, height_);
+    if (decoded.error.empty()) {
+        base_ = std::move(decoded.pixels);
+        return;
+    }
+    Log::Error("Picture '{}': {}; it shows magenta", name_, decoded.error);
+    base_ = {width_, height_, {}};
+    base_.rgba.resize(static_cast<std::size_t>(width_) * height_ * 4);
+    for (std::size_t i = 0; i < base_.rgba.size(); i += 4) {
+        base_.rgba[i] = base_.rgba[i + 2] = base_.rgba[i + 3] = 255;
+        base_.rgba[i + 1] = 0;
+    }
+}
 
 int Texture::levelCount() const {
     int n = 1;
-    for (int s = std::max(base_.width, base_.height); s > 1; s = (s + 1) / 2) ++n;
+    for (int s = std::max(width_, height_); s > 1; s = (s + 1) / 2) ++n;
     return n;
 }
 
 const ImagePixels& Texture::Level(int level) const {
     level = std::clamp(level, 0, levelCount() - 1);
+    if (decoding_.valid()) TakeDecoded();
     if (level == 0) return base_;
     if (static_cast<int>(levels_.size()) < level) levels_.resize(level);
     auto& slot = levels_[level - 1];

@@ -20,12 +20,10 @@
 
 namespace engine {
 
-bool ReadImageFile(const std::filesystem::path& file, ImagePixels& out, std::string& error) {
-    std::optional<std::string> bytes = ReadWholeFile(file, &error);
-    if (!bytes) return false;
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes->data());
-    const int size = static_cast<int>(std::min<std::size_t>(bytes->size(), INT_MAX));
-    int w = 0, h = 0, channels = 0;
+bool ImageSize(const std::filesystem::path& file, const std::string& bytes, int& w, int& h, std::string& error) {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const int size = static_cast<int>(std::min<std::size_t>(bytes.size(), INT_MAX));
+    int channels = 0;
     if (!stbi_info_from_memory(data, size, &w, &h, &channels)) {
         error = file.string() + " is not a readable PNG (" + stbi_failure_reason() + ")";
         return false;
@@ -35,6 +33,19 @@ bool ReadImageFile(const std::filesystem::path& file, ImagePixels& out, std::str
                             kMaxImageSide, kMaxImageSide);
         return false;
     }
+    return true;
+}
+
+bool ReadImageFile(const std::filesystem::path& file, ImagePixels& out, std::string& error) {
+    std::optional<std::string> bytes = ReadWholeFile(file, &error);
+    return bytes && DecodeImage(file, *bytes, out, error);
+}
+
+bool DecodeImage(const std::filesystem::path& file, const std::string& bytes, ImagePixels& out, std::string& error) {
+    int w = 0, h = 0, channels = 0;
+    if (!ImageSize(file, bytes, w, h, error)) return false;
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const int size = static_cast<int>(std::min<std::size_t>(bytes.size(), INT_MAX));
     unsigned char* pixels = stbi_load_from_memory(data, size, &w, &h, &channels, 4);
     if (!pixels) {
         error = file.string() + " is not a readable PNG (" + stbi_failure_reason() + ")";

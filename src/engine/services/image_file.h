@@ -72,6 +72,10 @@ inline constexpr int kMaxImageSide = 8192;
 
 // False with an error text when the file is missing, not a readable image, or too large.
 bool ReadImageFile(const std::filesystem::path& file, ImagePixels& out, std::string& error);
+// The same in two steps, for the bytes of a file read already (`file` names it in errors): the
+// size from the header, then the pixels.
+bool ImageSize(const std::filesystem::path& file, const std::string& bytes, int& width, int& height, std::string& error);
+bool DecodeImage(const std::filesystem::path& file, const std::string& bytes, ImagePixels& out, std::string& error);
 bool WritePngFile(const std::filesystem::path& file, const ImagePixels& image, std::string& error);
 
 }  // namespace engine

@@ -1,10 +1,14 @@
 // Sprites load by art path: the PNG from the art root, the import record beside the SVG.
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <iterator>
+#include <map>
 
 #include "engine/core/resources.h"
 #include "engine/render/presentation_fixture.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/services/picture_decoder.h"
 
 namespace testing_present {
 namespace {
@@ -108,6 +112,73 @@ TEST_F(SpriteAssetTest, ASceneSpellsTheSpriteAsItsArtPathAndThePlaceholderIsDraw
     };
     EXPECT_TRUE(Near(at(-5.125f, 0.125f), {1, 0, 1}));
     EXPECT_TRUE(Near(at(-5.375f, 0.125f), {40 / 255.0f, 0, 40 / 255.0f}));
+}
+
+TEST_F(SpriteAssetTest, PixelsComeFromTheWorkersAndACutPictureShowsMagentaAfterOneErrorLine) {
+    std::ifstream whole(root / "art/2x/pics/plain.png", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
+    std::ofstream(root / "art/2x/pics/cut.png", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    auto plain = Resources::Load<Sprite>("pics/plain");
+    auto cut = Resources::Load<Sprite>("pics/cut");
+    ASSERT_TRUE(plain && cut && !cut->isPlaceholder());
+    EXPECT_EQ(cut->texture()->width(), 64);  // from the header, before any pixel
+    engine::PictureDecoder::WaitIdle();
+    EXPECT_EQ(plain->texture()->pixels().rgba[0], 200);
+    EXPECT_TRUE(errors.empty());
+    const engine::ImagePixels& shown = cut->texture()->pixels();
+    ASSERT_EQ(shown.rgba.size(), 64u * 32 * 4);
+    EXPECT_EQ(shown.rgba[0], 255);
+    EXPECT_EQ(shown.rgba[1], 0);
+    cut->texture()->pixels();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("pics/cut"), std::string::npos) << errors[0];
+}
+
+// A loader that builds scenes named "<name>" from `scenes`, for scene changes over art.
+struct SceneArtTest : SpriteAssetTest {
+    std::map<std::string, std::string> scenes = {
+        {"Wide", R"([{"name": "S", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "pics/wide"}}]}])"},
+        {"AlsoWide", R"([{"name": "T", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "pics/wide"}}]}])"},
+        {"Plain", R"([{"name": "U", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "pics/plain"}}]}])"}};
+    SceneArtTest() {
+        engine.scenes().SetLoader([this](engine::Scene& scene, std::string_view name) {
+            engine::SceneLoader::Build(engine::Json::parse(scenes.at(std::string(name))), "test.json", &scene, nullptr);
+            return true;
+        });
+        engine.scenes().SetBuildList({"Test", "Wide", "AlsoWide", "Plain"});
+    }
+};
+
+TEST_F(SceneArtTest, PicturesNoLoadedSceneUsesAreReleasedAndSharedOnesStay) {
+    engine.scenes().LoadScene("Wide");
+    std::weak_ptr<Sprite> wide = Resources::Load<Sprite>("pics/wide");
+    engine.scenes().LoadScene("AlsoWide");  // replaces Wide and uses the same picture
+    EXPECT_FALSE(wide.expired());
+    EXPECT_EQ(Resources::Load<Sprite>("pics/wide"), wide.lock());
+
+    engine::Scene* plain = engine.scenes().LoadScene("Plain", engine::LoadSceneMode::Additive);
+    std::weak_ptr<Sprite> plainSprite = Resources::Load<Sprite>("pics/plain");
+    engine.scenes().LoadScene("Wide", engine::LoadSceneMode::Additive);
+    EXPECT_TRUE(engine.scenes().UnloadScene(plain));
+    EXPECT_TRUE(plainSprite.expired());
+    EXPECT_FALSE(wide.expired());  // the other scenes still draw it
+}
+
+TEST_F(PresentationFixture, APictureStillDecodingIsLeftOutOfTheFrameUntilItsPixelsCome) {
+    engine::PictureDecoder::SetFramesWait(false);
+    std::promise<engine::DecodedPicture> decoding;
+    auto texture = std::make_shared<engine::Texture>(40, 40, decoding.get_future(), "late");
+    auto roots = Build(std::string("[") + kCamera + R"(, {"name": "S", "components": [{"type": "SpriteRenderer"}]}])");
+    roots[1]->GetComponent<engine::SpriteRenderer>()->sprite = std::make_shared<Sprite>(texture);
+    auto centre = [&] {
+        Draw();
+        return PixelAt(kWidth / 2, kHeight / 2);
+    };
+    EXPECT_FALSE(texture->ready());
+    EXPECT_TRUE(Near(centre(), {0, 0, 0}));
+    decoding.set_value({SolidSprite(20, 20)->texture()->pixels(), ""});
+    EXPECT_TRUE(Near(centre(), {1, 1, 1}));
+    engine::PictureDecoder::SetFramesWait(true);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ void DrawSpriteWithMaterial(DrawContext& context, EffectCache& effects, const Sp
                             const Material& material, Project project) {
     const Sprite& sprite = *draw.sprite;
     const auto& texture = *draw.texture;
+    if (!texture->ready()) return;  // drawn once its pixels are here
     Rect local = sprite.localBounds();
     local = {local.x * draw.scaleX, local.y * draw.scaleY, local.width * draw.scaleX, local.height * draw.scaleY};
     ScreenQuad quad = project(local);
