@@ -105,12 +105,12 @@ void DrawContext::Blit(const std::shared_ptr<Texture>& texture, int level, const
         // The software renderer blits to the rectangle truncated to whole pixels: the copy has that size.
         SDL_Rect whole{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
         if (whole.w <= 0 || whole.h <= 0) return;
-        const BlitCopyKey key{level, color, whole.w, whole.h, flip};
-        SDL_Texture* sdl = cache_.GetBlitCopy(texture, key);
+        BlitCopyKey drawn;
+        SDL_Texture* sdl = cache_.GetBlitCopy(texture, {level, color, whole.w, whole.h, flip}, drawn);
         if (!sdl) return;
         const SDL_FRect at{static_cast<float>(whole.x), static_cast<float>(whole.y), static_cast<float>(whole.w),
                            static_cast<float>(whole.h)};
-        Copy(sdl, DrawList::Picture(texture->id(), &key, sizeof key), blend, at, SDL_FLIP_NONE, {255, 255, 255, 255});
+        Copy(sdl, DrawList::Picture(texture->id(), &drawn, sizeof drawn), blend, at, SDL_FLIP_NONE, {255, 255, 255, 255});
         return;
     }
     SDL_Texture* sdl = cache_.Get(texture, level);

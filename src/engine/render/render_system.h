@@ -43,6 +43,8 @@ public:
     // equals the last drawn frame. False without a target or when left out.
     bool DrawFrame(bool skipUnchanged = false);
     std::uint64_t framesDrawn() const { return framesDrawn_; }
+    // The calls of the frame gathered last.
+    const DrawList& drawList() const { return list_; }
 
     // A pass drawn over the world, in rising `order` (the UI's canvases).
     using Pass = std::function<void(DrawContext&)>;

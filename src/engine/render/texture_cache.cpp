@@ -1,6 +1,7 @@
 #include "engine/render/texture_cache.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace engine {
 namespace {
@@ -51,14 +52,33 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& texture, int leve
     return slot;
 }
 
-SDL_Texture* TextureCache::GetBlitCopy(const std::shared_ptr<Texture>& texture, BlitCopyKey key) {
+SDL_Texture* TextureCache::GetBlitCopy(const std::shared_ptr<Texture>& texture, BlitCopyKey key, BlitCopyKey& drawn) {
     key.level = std::clamp(key.level, 0, texture->levelCount() - 1);
     Entry& entry = EntryOf(texture);
-    for (Copy& c : entry.copies)
+    const auto asked = [&key](const std::vector<BlitCopyKey>& keys) {
+        return std::find(keys.begin(), keys.end(), key) != keys.end();
+    };
+    const bool askedBefore = asked(entry.askedBefore);
+    if (!asked(entry.asked)) entry.asked.push_back(key);
+    // Another size of the same look stands in for a size not asked for in the frame before.
+    const auto sameLook = [&key](const BlitCopyKey& k) {
+        return k.flip == key.flip && k.tint.r == key.tint.r && k.tint.g == key.tint.g && k.tint.b == key.tint.b &&
+               k.tint.a == key.tint.a;
+    };
+    const auto gap = [&key](const BlitCopyKey& k) { return std::abs(k.width - key.width) + std::abs(k.height - key.height); };
+    Copy* standIn = nullptr;
+    for (Copy& c : entry.copies) {
         if (c.key == key) {
-            c.used = true;
-            return c.sdl;
+            standIn = &c;
+            break;
         }
+        if (!askedBefore && sameLook(c.key) && (!standIn || gap(c.key) < gap(standIn->key))) standIn = &c;
+    }
+    if (standIn) {
+        standIn->used = true;
+        drawn = standIn->key;
+        return standIn->sdl;
+    }
     SDL_Texture* sdl = MakeTexture(renderer_, SDL_TEXTUREACCESS_STREAMING, key.width, key.height);
     if (!sdl) return nullptr;
     void* data = nullptr;
@@ -73,6 +93,7 @@ SDL_Texture* TextureCache::GetBlitCopy(const std::shared_ptr<Texture>& texture, 
         return nullptr;
     }
     entry.copies.push_back({key, sdl, true});
+    drawn = key;
     return sdl;
 }
 
@@ -90,6 +111,8 @@ void TextureCache::Purge() {
             it = entries_.erase(it);
             continue;
         }
+        entry.askedBefore.swap(entry.asked);
+        entry.asked.clear();
         std::erase_if(entry.copies, [](Copy& c) {
             const bool stale = !c.used;
             if (stale) SDL_DestroyTexture(c.sdl);

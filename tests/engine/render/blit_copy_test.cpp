@@ -109,4 +109,37 @@ TEST(BlitCopies, OnlyThoseDrawnInTheLastFrameAreKept) {
     EXPECT_EQ(cache.copyCount(), 0u);
 }
 
+TEST(BlitCopies, AScaleThatAnimatesDrawsTheCopyItHasAndOneSizeThatHoldsGetsItsOwn) {
+    Frame frame;
+    engine::TextureCache cache(frame.Clear());
+    engine::DrawContext context(frame.backend.renderer(), cache, kW, kH);
+    auto texture = Noise(40, 24);
+    const auto draw = [&](float width) {
+        cache.Purge();
+        const SDL_FPoint corners[4] = {{10, 44}, {10 + width, 44}, {10 + width, 20}, {10, 20}};
+        context.DrawQuad(texture, corners, {250, 200, 150, 255});
+    };
+    draw(40);
+    for (float width = 41; width < 60; width += 1.5f) {  // a new size every frame
+        draw(width);
+        EXPECT_EQ(cache.copyCount(), 1u) << width;
+    }
+    draw(60);
+    draw(60);  // held for two frames: its own copy
+    EXPECT_EQ(cache.copyCount(), 2u);
+    draw(60);
+    EXPECT_EQ(cache.copyCount(), 1u);  // the first size's copy has gone
+    // A new tint is no scale: its copy is made at once, and the frame matches a fresh cache's.
+    cache.Purge();
+    const SDL_FPoint corners[4] = {{10, 44}, {70, 44}, {70, 20}, {10, 20}};
+    frame.Clear();
+    context.DrawQuad(texture, corners, {100, 255, 255, 255});
+    EXPECT_EQ(cache.copyCount(), 2u);
+    const engine::ImagePixels drawn = frame.Read();
+    Frame fresh;
+    engine::TextureCache freshCache(fresh.Clear());
+    engine::DrawContext(fresh.backend.renderer(), freshCache, kW, kH).DrawQuad(texture, corners, {100, 255, 255, 255});
+    EXPECT_TRUE(std::equal(drawn.rgba.data(), drawn.rgba.data() + drawn.rgba.size(), fresh.Read().rgba.data()));
+}
+
 }  // namespace
