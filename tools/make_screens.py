@@ -50,13 +50,13 @@ def settings_panel():
     settings = root.comp("UISettingsPanel")
     panel = safe_area(root).child("Panel", rect(size=(1500, 960)))
     image(panel, "ui/panel")
-    label(panel, "Title", "settings/title", (0, 400), (900, 110), font=72)
-    close, close_button = button(panel, "CloseButton", "ui/btn_close", (680, 400), (150, 150),
+    label(panel, "Title", "settings/title", (0, 390), (900, 100), font=72)
+    close, close_button = button(panel, "CloseButton", "ui/btn_close", (680, 390), (150, 150),
                                  clicks=[(root, "UISettingsPanel", "ClosePanel")])
 
     # Sound: the switch and the volume slider.
-    label(panel, "SoundLabel", "settings/sound", (-520, 240), (360, 80), font=48)
-    switch = panel.child("SoundSwitch", rect(pos=(-520, 120), size=(150, 150)))
+    label(panel, "SoundLabel", "settings/sound", (-520, 260), (360, 80), font=48)
+    switch = panel.child("SoundSwitch", rect(pos=(-520, 145), size=(150, 150)))
     view = image(switch, "ui/white", color="#FFFFFF00")
     on = switch.child("SoundOn", stretch())
     image(on, "ui/btn_sound_on", raycastTarget=False)
@@ -65,8 +65,8 @@ def settings_panel():
     switch_button = switch.comp("Button", targetGraphic=ref(view))
     switch.comp("ChangeSoundStatusButton", buttonView=ref(view), soundOnObject=ref(on), soundOffObject=ref(off),
                 button=ref(switch_button))
-    label(panel, "VolumeLabel", "settings/volume", (160, 240), (500, 80), font=48)
-    slider = panel.child("VolumeSlider", rect(pos=(160, 120), size=(600, 96)))
+    label(panel, "VolumeLabel", "settings/volume", (160, 260), (500, 80), font=48)
+    slider = panel.child("VolumeSlider", rect(pos=(160, 145), size=(600, 96)))
     track = slider.child("Track", rect((0, 0.5), (0, 0), (0, 40), anchor_max=(1, 0.5)))
     image(track, "ui/slider_track", raycastTarget=False)
     fill_area = slider.child("FillArea", rect((0, 0.5), (0, 0), (-8, 32), anchor_max=(1, 0.5)))
@@ -78,10 +78,11 @@ def settings_panel():
     volume = slider.comp("Slider", fillRect=ref(fill), handleRect=ref(handle), targetGraphic=ref(knob))
     slider.comp("SoundVolumeControl", volumeSlider=ref(volume))
 
-    # Languages: one button each, and the voice button saying the current language's name.
-    label(panel, "LanguageLabel", "settings/language", (-520, -20), (360, 80), font=48)
+    # Languages: one button each, and the voice button saying the current language's name; the
+    # row's label sits over the language buttons, clear of the voice button.
+    label(panel, "LanguageLabel", "settings/language", (-320, 20), (360, 80), font=48)
     for i, code in enumerate(LANGUAGES):
-        node, b = button(panel, "Language_" + code, "ui/white", (-420 + i * 280, -100), (260, 110))
+        node, b = button(panel, "Language_" + code, "ui/white", (-420 + i * 280, -85), (260, 110))
         node.components[0]["fields"]["color"] = "#FFFFFF00"
         selected = node.child("Selected", rect(size=(280, 118)))
         image(selected, "ui/btn_language_pill", raycastTarget=False)
@@ -90,12 +91,12 @@ def settings_panel():
         label(node, "Name", "language/" + code, (0, 0), (240, 90), font=40)
         node.comp("ChangeLanguageButton", localizeButton=ref(b), localizationCode=code,
                   activeObjectIfEnabled=ref(selected), activeObjectIfDisabled=ref(unselected))
-    voice, voice_button = button(panel, "VoiceButton", "ui/btn_voice", (-620, -100), (130, 130), click_sound=False)
+    voice, voice_button = button(panel, "VoiceButton", "ui/btn_voice", (-620, -85), (130, 130), click_sound=False)
     said = label(voice, "Said", "voice/language", (0, -88), (300, 50), font=30)
     voice.comp("LocalizedAudioButton", button=ref(voice_button), localizationComponent=ref(said.components[1]))
 
-    # Rate-us: stars, the rate button behind the gate, and the thanks.
-    block = panel.child("RateUs", rect(pos=(0, -345), size=(1300, 260)))
+    # Rate-us: stars, the rate button behind the gate, and the thanks, all above the panel's trim.
+    block = panel.child("RateUs", rect(pos=(0, -320), size=(1300, 240)))
     rate = block.comp("UIRateUS")
     label(block, "Title", "rate/title", (-330, 80), (600, 70), font=44)
     stars = block.child("Stars", rect(pos=(-330, -30), size=(650, 130)))
@@ -106,9 +107,9 @@ def settings_panel():
                          clicks=[(stars, "UIStarsContainer", "SelectStarsCount", i + 1)])
         star_images.append(ref(star.components[0]))
     row["fields"]["starImages"] = star_images
-    rate_node, rate_button = button(block, "RateButton", "ui/btn_rate", (300, -10), (170, 170),
+    rate_node, rate_button = button(block, "RateButton", "ui/btn_rate", (300, 25), (150, 150),
                                     clicks=[(block, "UIRateUS", "OpenRateUsURL")])
-    label(rate_node, "Label", "rate/button", (0, -105), (300, 50), font=36)
+    label(rate_node, "Label", "rate/button", (0, -100), (300, 50), font=36)
     thanks = block.child("Gratitude", rect(pos=(0, -20), size=(1200, 160)), active=False)
     thanks.comp("Text", fontSize=56, color=INK, raycastTarget=False)
     thanks.comp("LocalizedText", term="rate/thanks")
