@@ -85,7 +85,7 @@ play_kind() {
         RemoveBadSmellMechanic) clean 4 640 388 ;;
         SalivaEjector) clean 5 640 401 ;;
         XrayShowelMechanic) clean 6 559 362 ;;
-        XRayMechanic) clean 4 723 333 ;;
+        XRayMechanic) clean 4 556 330 ;;  # the lion's X-ray tooth
         TwezzerForSpites)
             # Each spike: the tip on it grips it, the finger carries it to the tray at the left.
             take 1147 533
@@ -98,20 +98,39 @@ play_kind() {
             shot carried
             drop ;;
         ShowelMechanic)
-            # Cement from the pot, then into each hole.
-            take 1147 527; go 180 533; rub 180 533 2; shot loaded
-            go 612 330; rub 612 330 3; go 723 444; rub 723 444 3; go 557 444; rub 557 444 3; drop ;;
+            # A load of cement from the pot for each hole.
+            take 1147 527
+            for hole in "612 330" "723 444" "557 444"; do
+                go 180 533; rub 180 533 2; go $hole; rub $hole 3; shot filling
+            done
+            drop ;;
         RemoveMicrobesMechanic1)
-            take 1147 520; go 687 411; rub 687 411 4; shot chasing; drop; sleep 2
-            for m in $MICROBE_TAPS; do tap ${m/,/ }; done ;;
+            # The chase on the tongue, then taps on the wandering deep-mouth microbes.
+            take 1147 520; go 687 411; rub 687 411 8; shot chasing; drop; sleep 2; shot deep-mouth
+            for round in 1 2 3 4; do
+                for m in 570,370 640,360 710,375 620,410 660,415 590,395 700,400; do tap ${m/,/ }; done
+            done ;;
         RemovePusMechanic)
-            take 1147 580; go 640 388; rub 640 388 3; drop; sleep 2; shot close-up ;;
-        SetBracesMechanic | StickersMechanic)
-            shot tray ;;
+            # The search at the throat, the close-up's pus point, the antiseptic, the syringe.
+            take 1147 580; go 640 388; rub 640 388 3; drop; sleep 2; shot close-up
+            take 1147 580; go 463 299; rub 463 299 3; drop; sleep 2; shot syringe-view
+            take 1147 527; go 640 400; rub 640 400 4; drop; sleep 2; shot syringe
+            take 1147 620; go 640 407; rub 640 407 4; drop ;;
+        SetBracesMechanic)
+            # A brace from the box onto each ring (the box fills up again), from below the row: a
+            # brace fits on the first ring it crosses.
+            for x in 501 557 612 668 723 779; do
+                take 1040 623; go $x 440; go $x 335; shot placing; drop
+            done ;;
+        StickersMechanic)
+            # A different sticker from the sheet onto each marked tooth, from below the row.
+            local pieces=("1070 533" "1133 533" "1196 533" "1070 597") teeth=(501 612 668 779) i
+            for i in 0 1 2 3; do
+                take ${pieces[$i]}; go ${teeth[$i]} 440; go ${teeth[$i]} 334; shot placing; drop
+            done ;;
         *) echo "no hand play for $1" ;;
     esac
 }
-MICROBE_TAPS=${MICROBE_TAPS:-}
 
 kinds=("$@")
 if [ ${#kinds[@]} -eq 0 ]; then

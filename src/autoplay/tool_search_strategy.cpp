@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "engine/core/transform.h"
-
 namespace autoplay {
 
 ToolSearchStrategy::ToolSearchStrategy(std::string moment, Finish finish)
@@ -12,12 +10,12 @@ ToolSearchStrategy::ToolSearchStrategy(std::string moment, Finish finish)
 void ToolSearchStrategy::Work(office::ToothOperation& operation, PlayContext& context) {
     const std::vector<engine::Vec3> targets = operation.TargetPositions();
     if (targets.empty() || !grip_.Hold(operation, context)) return;
-    grip_.SteerHeld(context, operation.Tool()->transform()->position(), targets.front());
+    grip_.Steer(operation, context, targets.front());
 }
 
 std::string ToolSearchStrategy::Working() const {
     if (!grip_.holding()) return grip_.Doing();
-    return "bringing the tool itself onto its spot";
+    return "bringing the lens onto its spot";
 }
 
 void ToolSearchStrategy::Finishing(const office::ToothOperation&, PlayContext& context) {

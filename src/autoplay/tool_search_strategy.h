@@ -1,7 +1,7 @@
 #pragma once
-// ToolSearchStrategy: the strategy of the search tools that find their spot by the tool's own
-// position, not by its working point (the X-ray scanner, the pus searches). It takes the tool and
-// brings the tool object's origin onto the first of TargetPositions(); the finish comes when the
+// ToolSearchStrategy: the strategy of the search tools that find their spot with their lens, the
+// working point (the X-ray scanner, the pus searches). It takes the tool and brings the lens onto
+// the first of TargetPositions(); the finish comes when the
 // tool locks on by itself (it ignores the finger lifting then). The moment it locks on in the
 // hand is marked under the name it is given.
 #include <string>

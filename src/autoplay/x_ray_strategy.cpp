@@ -1,4 +1,4 @@
-// The X-ray: the scanner itself is brought onto the patient's X-ray tooth.
+// The X-ray: the scanner's lens is brought onto the patient's X-ray tooth.
 #include "autoplay/tool_search_strategy.h"
 
 namespace autoplay {

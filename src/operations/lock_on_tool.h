@@ -36,9 +36,7 @@ public:
     void ReturnToStartPoint() override;
 
 protected:
-    // The tool object's own position (not its tip) is on the spot.
-    bool ToolOnSpot(engine::Vec3 spot) const { return WithinDeviations(transform()->position(), spot, deviations); }
-    // The tip is on the spot.
+    // The tip (for a search tool its lens, which the finger holds) is on the spot.
     bool TipOnSpot(engine::Vec3 spot) const { return WithinDeviations(WorkingPoint(), spot, deviations); }
     // Points the hand hint at the spot (nothing without one).
     void AimHintAt(const engine::Transform* spot);

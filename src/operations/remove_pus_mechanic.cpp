@@ -139,7 +139,7 @@ void RemovePusMechanic::Tick() {
     if (!isToolPicked || !isMechanicActive) return;
     if (!isTargetFinded) RequestEffect(moveAudioClip);
     auto found = std::find_if(targets.begin(), targets.end(),
-                              [this](const auto& spot) { return spot && ToolOnSpot(spot->position()); });
+                              [this](const auto& spot) { return spot && TipOnSpot(spot->position()); });
     if (found == targets.end()) return;
     LockOnto(found->Get());
 }

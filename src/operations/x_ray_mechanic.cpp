@@ -31,7 +31,7 @@ void XRayMechanic::SetupTargets() {
 void XRayMechanic::Tick() {
     if (!isToolPicked || !isMechanicActive || !redPoint) return;
     const engine::Vec3 spot = redPoint->transform()->position();
-    if (!ToolOnSpot(spot)) {
+    if (!TipOnSpot(spot)) {
         if (!isTargetFinded) RequestEffect(moveAudioClip);
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // XRayMechanic: the X-ray search. The player moves the scanner over the mouth's X-ray view,
-// hearing the scanning sound, until the scanner itself (its own position, not its lens) is over
-// the patient's X-ray tooth. It locks on there once: the graphic sits on the spot and grows for
+// hearing the scanning sound, until the scanner's lens (its working point, under the finger) is
+// over the patient's X-ray tooth. It locks on there once: the graphic sits on the spot and grows for
 // XRAY_SCALE_TIME while the spot blinks red, then the operation ends at once. From the lock-on
 // the scanner no longer scales, turns back or returns, and releases are ignored. The spot takes
 // the patient's X-ray tooth picture, position and turn when the operation is set up.
@@ -30,7 +30,7 @@ public:
     void Tick() override;
     void LateTick() override;
 
-    // The scanner's own position has to reach the spot.
+    // The scanner's lens has to reach the spot.
     std::vector<engine::Vec3> TargetPositions() const override;
     bool IsTargetFinded() const { return isTargetFinded; }
 

@@ -47,16 +47,16 @@ struct RemovePus : testing_operations::OfficeToolFixture {
     engine::Vec3 Mouth() const { return driver->skeletonCharacterMouth->transform()->position(); }
 };
 
-TEST_F(RemovePus, TheMainSearchLooksForThePatientsMouthByTheToolsOwnPosition) {
+TEST_F(RemovePus, TheMainSearchLooksForThePatientsMouthWithItsLens) {
     ASSERT_EQ(op->targets.size(), 1u);
     EXPECT_EQ(op->targets[0].Get(), driver->skeletonCharacterMouth->transform());
     EXPECT_FLOAT_EQ(State::EndPos(*op).x, 2);
     EXPECT_TRUE(Object("Throat")->activeSelf());
 
-    HoldTipAt(op, Mouth());  // the tip on the mouth, the tool's origin 1 below it
+    HoldToolAt(op, Mouth());  // the tool's origin on the mouth, the lens 1 above it
     Frame(3);
     EXPECT_FALSE(op->IsTargetFinded());
-    HoldToolAt(op, Mouth() + engine::Vec3{0.4f, 0.4f, 0});
+    HoldTipAt(op, Mouth() + engine::Vec3{0.4f, 0.4f, 0});
     Frame();
     EXPECT_TRUE(op->IsTargetFinded());
     EXPECT_FALSE(op->isMovingEnabled);
@@ -79,7 +79,7 @@ TEST_F(RemovePus, TheThroatHintPulsesWhileTheMainToolIsHeld) {
 
 TEST_F(RemovePus, LockedOnTheToolStaysOnTheSpotGrowsAndGivesWayToTheMiniGameASecondLater) {
     const engine::Vec3 s = op->graphicObject->transform()->localScale();
-    HoldToolAt(op, Mouth());
+    HoldTipAt(op, Mouth());
     Frame();
     op->OnRelease({});  // let go: no return
     EXPECT_FALSE(State::Picked(*op));
@@ -115,7 +115,7 @@ TEST_F(RemovePus, TheMiniGameTakesTheFirstPointInListOrderAndShowsTheAntisepticA
     EXPECT_TRUE(State::Active(*mini));
     EXPECT_TRUE(mini->graphicObject->activeSelf());
     engine::GameObject* a = Object("CloseUp")->transform()->Find("A")->gameObject();
-    HoldToolAt(mini, {1.1f, 1.1f, 0});
+    HoldTipAt(mini, {1.1f, 1.1f, 0});
     Frame();
     EXPECT_EQ(mini->CurrentTarget(), a->transform());
     Seconds(2.1);

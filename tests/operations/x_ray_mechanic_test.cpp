@@ -35,17 +35,18 @@ TEST_F(XRay, TheSpotIsThePatientsXRayToothAndTheHintPointsAtIt) {
     EXPECT_FLOAT_EQ(testing_operations::State::EndPos(*op).y, Spot().y);
 }
 
-TEST_F(XRay, OnlyTheScannersOwnPositionFindsTheSpot) {
-    HoldTipAt(op, Spot());  // the lens on the spot, the origin 1 below it
+// The lens is under the finger wherever the finger took the scanner, so the lens finds the spot.
+TEST_F(XRay, OnlyTheLensFindsTheSpot) {
+    HoldToolAt(op, Spot());  // the origin on the spot, the lens 1 above it
     Frame(5);
     EXPECT_FALSE(op->IsTargetFinded());
     EXPECT_TRUE(op->isMovingEnabled);
 
-    HoldToolAt(op, Spot() + engine::Vec3{0.5f, 0, 0});  // the edge of the box is outside
+    HoldTipAt(op, Spot() + engine::Vec3{0.5f, 0, 0});  // the edge of the box is outside
     Frame();
     EXPECT_FALSE(op->IsTargetFinded());
 
-    HoldToolAt(op, Spot() + engine::Vec3{0.45f, -0.45f, 0});
+    HoldTipAt(op, Spot() + engine::Vec3{0.45f, -0.45f, 0});
     Frame();
     EXPECT_TRUE(op->IsTargetFinded());
     EXPECT_TRUE(testing_operations::State::Animated(*op));
@@ -57,7 +58,7 @@ TEST_F(XRay, OnlyTheScannersOwnPositionFindsTheSpot) {
 
 TEST_F(XRay, AfterTheLockOnTheScannerGrowsOnTheSpotWhileItBlinksRedThenEndsAtOnce) {
     const engine::Vec3 s = op->graphicObject->transform()->localScale();
-    HoldToolAt(op, Spot());
+    HoldTipAt(op, Spot());
     Frame();
     const engine::Vec3 lockedAt = op->transform()->position();
     op->OnRelease({});  // ignored: no drop, no return
@@ -79,9 +80,9 @@ TEST_F(XRay, AfterTheLockOnTheScannerGrowsOnTheSpotWhileItBlinksRedThenEndsAtOnc
     EXPECT_EQ(Marks("end"), 1);  // EndMechanic(0): the end event follows at once
 
     // A second visit does nothing: no new growth, no second end.
-    HoldToolAt(op, Spot() + engine::Vec3{3, 3, 0});
+    HoldTipAt(op, Spot() + engine::Vec3{3, 3, 0});
     Frame();
-    HoldToolAt(op, Spot());
+    HoldTipAt(op, Spot());
     Seconds(1.5);
     EXPECT_EQ(op->graphicObject->transform()->localScale(), grown);
     EXPECT_EQ(Marks("end"), 1);
@@ -89,7 +90,7 @@ TEST_F(XRay, AfterTheLockOnTheScannerGrowsOnTheSpotWhileItBlinksRedThenEndsAtOnc
 
 TEST_F(XRay, BeforeTheLockOnAReleaseSendsTheScannerBack) {
     const engine::Vec3 rest = op->transform()->localPosition();
-    HoldToolAt(op, Spot() + engine::Vec3{2, 2, 0});
+    HoldTipAt(op, Spot() + engine::Vec3{2, 2, 0});
     Frame();
     op->OnRelease({});
     EXPECT_FALSE(testing_operations::State::Picked(*op));

@@ -19,16 +19,18 @@ def particles(picture, start_color, end_color, rate=24, lifetime=0.6, speed=1.4,
 
 
 def tool_template(ids, kind, component, art, icon, tip, fields, sound, collider=((2.0, 3.8), (0, 0.8)),
-                  tip_children=(), graphic_children=(), graphic_scale=0.8):
+                  tip_children=(), graphic_children=(), graphic_scale=0.8, graphic_position=(0, 0)):
     """The tool `kind` carrying the operation component `component` with the base fields and
-    `fields`; `art` is the graphic, `icon` the ring's badge, `tip` the working point in the
-    graphic's space; the working point holds `tip_children`, the graphic `graphic_children`."""
+    `fields`; `art` is the graphic (resting at `graphic_position` on the tool), `icon` the ring's
+    badge, `tip` the working point in the graphic's space; the working point holds `tip_children`,
+    the graphic `graphic_children`."""
     shared, base = tool_parts.parts(ids, icon)
     base.update(tool_parts.graphic_fields(ids))
     base.update({"toolAudioClip": sound, "scaleCoefficientAfterPressing": 1.25, "leftRotationZ": 18,
                  "rightRotationZ": -18, "hintColor": "#FFD54A"})
     base.update(fields)
-    graphic = tool_parts.graphic(art, tip, scale=graphic_scale, extra_children=graphic_children)
+    graphic = tool_parts.graphic(art, tip, scale=graphic_scale, position=graphic_position,
+                                 extra_children=graphic_children)
     graphic["children"][1]["children"] = list(tip_children)
     size, offset = collider
     return {"name": kind, "tag": "Tool",

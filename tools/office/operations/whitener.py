@@ -9,19 +9,23 @@ TEMPLATE = "Operations/Whitener"
 GROUP = "WhitenerGuard"
 PLACE = GROUP + "/Place"
 GUARD_SCALE = [1.8, 1.3, 1]
-GUARD_BODY = 0.98  # the guard's body centre above its grip (the picture's pivot), in its own units
+GUARD_BODY = 0.98  # the guard's body centre above its carry tab, in its own units
+TAB = 1.18         # the carry tab below the picture's pivot (the guard's middle), in its own units
+SCALE = 0.8
 
 
 def template(ids):
-    """The guard with its carry tab; its grip (the graphic's own position) must reach the place."""
-    return tool_template(ids, KIND, KIND, "tools/whitener", "tools/icon_whitener", (0, 1.18), {
-        "deviations": [1.0, 0.8]}, "audio/sfx/whitener", collider=((3.4, 2.4), (0, 0.8)))
+    """The guard with its carry tab, resting with the tab on the tool's origin; the graphic's own
+    position is the guard's middle, which the finger holds and which must reach the place."""
+    return tool_template(ids, KIND, KIND, "tools/whitener", "tools/icon_whitener", (0, 0), {
+        "deviations": [1.0, 0.8]}, "audio/sfx/whitener", collider=((3.4, 2.4), (0, 0.8)),
+        graphic_scale=SCALE, graphic_position=(0, round(TAB * SCALE, 3)))
 
 
 def mouth_targets(mouth):
     """The guard's place between the rows, with the guard as it sits over the teeth (shown when it
     snaps in) and its glow."""
-    body = [0, -GUARD_BODY * GUARD_SCALE[1], 0]
+    body = [0, round((TAB - GUARD_BODY) * GUARD_SCALE[1], 3), 0]
     return {"name": GROUP, "transform": {"position": [0, 0, 0]}, "children": [
         {"name": "Place", "transform": {"position": [0, 0, 0]},
          "components": [{"type": "WhitenerMechanicTarget", "fields": {

@@ -16,8 +16,8 @@ REST_Y = 0.55         # the lens at rest, above the tool's origin, which is in t
 
 
 def template(ids):
-    """The scanner. Held, its lens is put under the finger, which is where the tool's own position
-    is, so the lens is what finds the tooth; found, the lens sits on the tooth."""
+    """The scanner. Held, its lens (the working point) is put under the finger and is what finds
+    the tooth; found, the lens sits on the tooth."""
     parts, fields = tool_parts.parts(ids, "tools/icon_xray_camera")
     fields.update(tool_parts.graphic_fields(ids))
     fields.update({"moveAudioClip": "audio/sfx/xray_scan", "toolAudioClip": "audio/sfx/xray_found",
