@@ -1,6 +1,9 @@
-// The shipped office's wiring of the staged treatments: what starts the saliva build-up, and how
-// the pus treatment's stages hand over to each other until the level driver hears its end once.
+// The shipped office's wiring of the staged treatments: what starts the saliva build-up, how the
+// pus treatment's stages hand over to each other until the level driver hears its end once, and
+// where the root-channel file works.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "engine/core/core_fixture.h"
 #include "engine/core/scene_loader.h"
@@ -12,6 +15,7 @@
 #include "operations/remove_pus_mechanic.h"
 #include "operations/saliva_ejector.h"
 #include "operations/syringe_mechanic.h"
+#include "operations/xray_showel_mechanic.h"
 #include "shell/player_data.h"
 
 namespace {
@@ -87,6 +91,25 @@ TEST_F(ShippedTreatment, ThePusStagesHandOverToEachOtherAndBackToTheFirstSearch)
     EXPECT_FALSE(closeUp->activeSelf());
     EXPECT_FALSE(syringeView->activeSelf());
     EXPECT_TRUE(search->gameObject()->activeSelf());
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The file's tip works anywhere on the root channel, from its crown end to its root end, and on
+// nothing beside it.
+TEST_F(ShippedTreatment, TheRootChannelFileWorksAlongTheWholeChannel) {
+    Load("XrayShowelMechanic");
+    auto* file = dynamic_cast<operations::XrayShowelMechanic*>(Current());
+    ASSERT_TRUE(file && file->target && file->target->TargetArea() && file->notFilledChannel);
+    Seconds(4);  // the patient has come in; the X-ray view shows the channel
+    const engine::Vec3 area = file->target->TargetArea()->position();
+    const engine::Rect channel = file->notFilledChannel->worldBounds();
+    const engine::Vec2 d = file->deviations;
+    const auto works = [&](float x, float y) { return std::fabs(x - area.x) < d.x && std::fabs(y - area.y) < d.y; };
+    const float x = channel.center().x, inset = channel.height * 0.05f;
+    EXPECT_TRUE(works(x, channel.min().y + inset)) << "the crown end";
+    EXPECT_TRUE(works(x, channel.center().y)) << "the middle";
+    EXPECT_TRUE(works(x, channel.max().y - inset)) << "the root end";
+    EXPECT_FALSE(works(x + 3 * d.x, channel.center().y)) << "the neighbouring tooth";
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
