@@ -17,6 +17,7 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}  # Debian's emscripten needs De
 export BINARYEN_CORES=$JOBS                       # wasm-opt takes every core otherwise
 
 PREFIX=$(JOBS=$JOBS bash scripts/web/deps.sh | tail -1)
+libraries_done=$SECONDS
 LAUNCHER=()
 if command -v ccache >/dev/null; then
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(cd .. && pwd)} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
@@ -51,10 +52,17 @@ wasm=$(size wasm) data=$(size data)
 echo "web: $OUT/dentist.html built"
 echo "web: dentist.wasm $(mb "$wasm") (goal at most 6 MB), dentist.data $(mb "$data") (goal at most 25 MB)," \
   "dentist.js $(mb "$(size js)")"
+built=$SECONDS
 status=0
 ((wasm <= 6000000)) || echo "web: warning: dentist.wasm is over its 6 MB goal" >&2
 ((data <= 25000000)) || echo "web: warning: dentist.data is over its 25 MB goal" >&2
+tested=$built
 if ((RUN_TEST)); then
-  python3 -B tests/web/browser_test.py "$OUT" || status=1
+  # The test bounds each of its waits; this bounds the whole run as well.
+  timeout 900 python3 -B tests/web/browser_test.py "$OUT" || status=$?
+  ((status != 124)) || echo "web test FAILED: not done within 900 s" >&2
+  tested=$SECONDS
 fi
+echo "web: took $((SECONDS))s: libraries ${libraries_done}s, build $((built - libraries_done))s," \
+  "browser test $((tested - built))s"
 exit $status

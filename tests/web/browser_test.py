@@ -15,6 +15,7 @@ import http.server
 import json
 import os
 import shutil
+import signal
 import socket
 import subprocess
 import sys
@@ -257,7 +258,7 @@ def run(folder, shots):
         start, first_frame = open_page(tools, base + "?verbose", 60)
         tools.pump(1.5)
         tap(tools, *ACCEPT_BUTTON)
-        tools.wait_for("the privacy answer saved in the browser", lambda: saved_preferences(tools).get("gdpr")
+        tools.wait_for(f"the privacy answer saved in the browser after a tap on Accept at {ACCEPT_BUTTON}", lambda: saved_preferences(tools).get("gdpr")
                        is True and tools.evaluate("Module.savesPersisted > 0"), 20)
 
         # Second visit: the built-in player opens the store link through the gate and wins one level.
@@ -305,6 +306,8 @@ def run(folder, shots):
 ACCEPT_BUTTON = (640, 493)
 
 if __name__ == "__main__":
+    # A time limit from outside still closes Chromium and the server on the way out.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("web test FAILED: stopped from outside (time limit)"))
     folder = sys.argv[1] if len(sys.argv) > 1 else "build-web"
     shots = os.path.join(folder, "test-shots")
     os.makedirs(shots, exist_ok=True)
