@@ -64,36 +64,47 @@ class DevTools:
         if b" 101 " not in answer.split(b"\r\n")[0]:
             raise Failure(f"DevTools refused the connection: {answer[:80]!r}")
         self.buffer = answer.split(b"\r\n\r\n", 1)[1]
+        self.message = b""
         self.next_id = 0
         self.events = []
         self.console = []
 
-    def _read(self, n):
-        while len(self.buffer) < n:
-            chunk = self.sock.recv(1 << 16)
-            if not chunk:
-                raise Failure("Chromium closed the DevTools connection")
-            self.buffer += chunk
-        out, self.buffer = self.buffer[:n], self.buffer[n:]
-        return out
+    def _whole_frame(self):
+        """(fin, opcode, payload, size) of the frame at the buffer's start, or None while partial."""
+        if len(self.buffer) < 2:
+            return None
+        fin, opcode, length = self.buffer[0] & 0x80, self.buffer[0] & 0x0F, self.buffer[1] & 0x7F
+        start = 2
+        if length >= 126:
+            start += 2 if length == 126 else 8
+            if len(self.buffer) < start:
+                return None
+            length = int.from_bytes(self.buffer[2:start], "big")
+        if len(self.buffer) < start + length:
+            return None
+        return fin, opcode, self.buffer[start:start + length], start + length
 
     def _frame(self):
-        message = b""
+        # A wait that times out mid-message leaves the bytes read so far in the buffer and the
+        # fragments so far in self.message, so the next read goes on where this one stopped.
         while True:
-            head = self._read(2)
-            fin, opcode, length = head[0] & 0x80, head[0] & 0x0F, head[1] & 0x7F
-            if length == 126:
-                length = int.from_bytes(self._read(2), "big")
-            elif length == 127:
-                length = int.from_bytes(self._read(8), "big")
-            payload = self._read(length)
+            frame = self._whole_frame()
+            if frame is None:
+                chunk = self.sock.recv(1 << 16)
+                if not chunk:
+                    raise Failure("Chromium closed the DevTools connection")
+                self.buffer += chunk
+                continue
+            fin, opcode, payload, size = frame
+            self.buffer = self.buffer[size:]
             if opcode == 0x9:  # ping
                 self._send(payload, 0xA)
                 continue
             if opcode == 0x8:
                 raise Failure("Chromium closed the DevTools connection")
-            message += payload
+            self.message += payload
             if fin:
+                message, self.message = self.message, b""
                 return json.loads(message)
 
     def _send(self, data, opcode=0x1):
