@@ -24,17 +24,17 @@ void SetBracesMechanic::SetPiecesActive(bool active) {
 }
 
 void SetBracesMechanic::Disable() {
-    ToothOperation::Disable();
+    TrayPiecesOperation::Disable();
     SetPiecesActive(false);
 }
 
 void SetBracesMechanic::OnCreate() {
-    ToothOperation::OnCreate();
+    TrayPiecesOperation::OnCreate();
     HintTargets();
 }
 
 void SetBracesMechanic::OnActivate() {
-    ToothOperation::OnActivate();
+    TrayPiecesOperation::OnActivate();
     SetPiecesActive(true);
 }
 
