@@ -26,6 +26,7 @@ struct OfficeWorld {
     engine::PreferenceStore store;
     engine::Engine engine;
     std::shared_ptr<engine::ScriptedPointer> finger = std::make_shared<engine::ScriptedPointer>();
+    int savedArtScale = engine::Sprite::ArtScale();
 
     OfficeWorld() {
         std::filesystem::remove_all(saveDir);
@@ -41,6 +42,7 @@ struct OfficeWorld {
         queue.Save();  // the scene load replaces the object that holds the records
     }
     ~OfficeWorld() {
+        engine::Sprite::SetArtScale(savedArtScale);
         engine::PreferenceStore::SetCurrent(nullptr);
         std::filesystem::remove_all(saveDir);
     }

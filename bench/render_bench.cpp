@@ -2,7 +2,8 @@
 //   render_300_sprites_ratio: one 1280x720 frame of 300 rotated, tinted, alpha-blended sprites,
 //     over the same 300 quads drawn with raw SDL_RenderGeometry;
 //   cold_start_ratio: engine start to the first drawn frame of the showcase scene (backend,
-//     project, scene, art), over only reading and decoding the same PNG and JSON files.
+//     project, scene, art) with every picture decoded, over only reading and decoding the same
+//     PNG and JSON files.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -21,6 +22,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/services/picture_decoder.h"
 #include "engine/services/screen.h"
 #include "figures.h"
 
@@ -141,6 +143,7 @@ void BM_ColdStart_Engine(benchmark::State& state) {
         engine.scenes().LoadUnlistedScene("engine_showcase");
         engine.Step(1.0 / 60.0);
         rs.DrawFrame();
+        engine::PictureDecoder::WaitIdle();  // the pictures the frame did not draw yet
         rs.SetTarget(nullptr);
     }
 }

@@ -53,7 +53,9 @@ Scene* SceneManager::Load(std::string_view name, int buildIndex, LoadSceneMode m
     Scene* raw = scene.get();
     scenes_.push_back(std::move(scene));
     if (!active_) active_ = raw;
+    ++loadingScene_;
     const bool loaded = loader_ && loader_(*raw, name);
+    --loadingScene_;
     // After the load, so that pictures the replaced scenes shared with this one stay decoded.
     Resources::ReleaseUnused();
     if (!loaded) {

@@ -93,6 +93,9 @@ public:
     void ProcessPending();
     // Set by the engine while it runs a frame: scene changes are queued then.
     void SetInFrame(bool inFrame) { inFrame_ = inFrame; }
+    // Whether a scene's objects are being built and created now (its pictures may then be
+    // decoded in the background; see Sprite).
+    bool loadingScene() const { return loadingScene_ > 0; }
     void UnloadAll();
 
     Event<Scene*> sceneLoaded;
@@ -120,6 +123,7 @@ private:
     Scene* active_ = nullptr;
     std::vector<Pending> pending_;
     bool inFrame_ = false;
+    int loadingScene_ = 0;
 };
 
 }  // namespace engine

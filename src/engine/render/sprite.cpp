@@ -1,5 +1,6 @@
 #include "engine/render/sprite.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/services/atomic_file.h"
 #include "engine/services/picture_decoder.h"
@@ -95,7 +96,12 @@ std::shared_ptr<Sprite> LoadSpriteFiles(const std::filesystem::path& png, const 
         return Sprite::Placeholder();
     }
     ImportRecord record = ReadImportRecord(importRecord, name);
-    auto texture = std::make_shared<Texture>(width, height, PictureDecoder::Decode(png, std::move(*bytes)), name);
+    // A scene's pictures come from the workers while it loads; one asked for during play is
+    // decoded now, so that it shows in the frame that asked for it.
+    Engine* engine = Engine::Current();
+    auto pixels = engine && engine->scenes().loadingScene() ? PictureDecoder::Decode(png, std::move(*bytes))
+                                                            : PictureDecoder::DecodeNow(png, *bytes);
+    auto texture = std::make_shared<Texture>(width, height, std::move(pixels), name);
     return std::make_shared<Sprite>(std::move(texture), record.pivot, record.pixelsPerUnit, pixelScale);
 }
 

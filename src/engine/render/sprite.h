@@ -55,7 +55,8 @@ private:
 std::filesystem::path ArtFile(std::string_view path);
 
 // Loads the sprite named by an art path (see above) from a PNG of `pixelScale` pixels per
-// reference pixel; never null. Its pixels are decoded on PictureDecoder's workers.
+// reference pixel; never null. While a scene loads its pixels are decoded on PictureDecoder's
+// workers; otherwise at once.
 std::shared_ptr<Sprite> LoadSpriteFiles(const std::filesystem::path& png, const std::filesystem::path& importRecord,
                                         const std::string& name, float pixelScale);
 

@@ -96,10 +96,14 @@ std::future<DecodedPicture> PictureDecoder::Decode(std::filesystem::path file, s
 #ifdef PICTURE_DECODER_THREADS
     return TheWorkers().Add(std::move(file), std::move(bytes));
 #else
+    return DecodeNow(file, bytes);
+#endif
+}
+
+std::future<DecodedPicture> PictureDecoder::DecodeNow(const std::filesystem::path& file, const std::string& bytes) {
     std::promise<DecodedPicture> done;
     done.set_value(DecodeBytes(file, bytes));
     return done.get_future();
-#endif
 }
 
 bool PictureDecoder::Busy() {

@@ -19,8 +19,9 @@ struct DecodedPicture {
 
 class PictureDecoder {
 public:
-    // Decodes the bytes of a picture file (`file` names it in errors).
+    // Decodes the bytes of a picture file (`file` names it in errors) on the workers, or now.
     static std::future<DecodedPicture> Decode(std::filesystem::path file, std::string bytes);
+    static std::future<DecodedPicture> DecodeNow(const std::filesystem::path& file, const std::string& bytes);
     // Whether some picture is still being decoded (with frames waiting: after waiting for them, false).
     static bool Busy();
     static void WaitIdle();

@@ -114,15 +114,14 @@ TEST_F(SpriteAssetTest, ASceneSpellsTheSpriteAsItsArtPathAndThePlaceholderIsDraw
     EXPECT_TRUE(Near(at(-5.375f, 0.125f), {40 / 255.0f, 0, 40 / 255.0f}));
 }
 
-TEST_F(SpriteAssetTest, PixelsComeFromTheWorkersAndACutPictureShowsMagentaAfterOneErrorLine) {
+TEST_F(SpriteAssetTest, APictureCutShortShowsMagentaAtItsSizeAfterOneErrorLine) {
     std::ifstream whole(root / "art/2x/pics/plain.png", std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
     std::ofstream(root / "art/2x/pics/cut.png", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
     auto plain = Resources::Load<Sprite>("pics/plain");
     auto cut = Resources::Load<Sprite>("pics/cut");
     ASSERT_TRUE(plain && cut && !cut->isPlaceholder());
-    EXPECT_EQ(cut->texture()->width(), 64);  // from the header, before any pixel
-    engine::PictureDecoder::WaitIdle();
+    EXPECT_EQ(cut->texture()->width(), 64);  // from the header
     EXPECT_EQ(plain->texture()->pixels().rgba[0], 200);
     EXPECT_TRUE(errors.empty());
     const engine::ImagePixels& shown = cut->texture()->pixels();
