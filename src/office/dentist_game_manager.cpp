@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/scene_loader.h"
+#include "sound/sound_control.h"
 
 namespace office {
 
@@ -28,6 +29,10 @@ DentistGameManager* DentistGameManager::Instance() { return instance_.Get(); }
 void DentistGameManager::OnCreate() {
     if (!instance_) instance_ = this;
     BuildLevel();
+}
+
+void DentistGameManager::OnDispose() {
+    if (sound::SoundControl* sound = sound::SoundControl::Instance.Get()) sound->ResetWorkingEffectVolume();
 }
 
 void DentistGameManager::ShowRewardEffect(engine::Vec3 position) {

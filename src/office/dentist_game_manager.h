@@ -45,6 +45,8 @@ public:
     void ShowRewardEffect(engine::Vec3 position);
 
     void OnCreate() override;
+    // Leaving the office while a tool works (the home button) does not keep the effects lowered.
+    void OnDispose() override;
 
     // ---- level flow (dentist_game_manager_level.cpp) ----
     engine::Vec3 endCameraGamePos;

@@ -226,7 +226,8 @@ void DentistGameManager::OnOperationComplete(const ToothOperation& operation) {
 }
 
 void DentistGameManager::StartNewMechanic() {
-    if (sound::SoundControl* sound = sound::SoundControl::Instance.Get()) sound->SetVolumeCoefficient(1);
+    // A tool of the last operation may have lowered the effects; the player's volume stays saved.
+    if (sound::SoundControl* sound = sound::SoundControl::Instance.Get()) sound->ResetWorkingEffectVolume();
     if (toothOperations.empty()) return;
 
     if (ToothOperation* finished = toothOperations.front().Get()) finished->gameObject()->SetActive(false);

@@ -135,9 +135,9 @@ void SpotsOperation::AimHintAtFirstTarget() {
     endPos = {first.x, first.y};
 }
 
-void SpotsOperation::PlayToolClipAtEffectVolume(float effectVolumeCoefficient) {
+void SpotsOperation::PlayToolClipAtEffectVolume(float factor) {
     if (sound::SoundControl* soundControl = sound::SoundControl::Instance.Get()) {
-        soundControl->SetEffectVolumeCoefficient(effectVolumeCoefficient);
+        soundControl->SetWorkingEffectVolume(factor);
         soundControl->PlayCustomEffectClip(toolAudioClip, std::nullopt, false);
     }
 }

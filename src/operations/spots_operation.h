@@ -66,9 +66,9 @@ protected:
     static float ProgressAfterFrame(const office::ToolTarget& spot, float speed);
     void AimHintAtFirstTarget();
     void ReportProgress() { UpdateTotalProgressWithTargets(targets, _startTargetsCount); }
-    // The working sound with the saved effect coefficient lowered first (every frame of work; the
-    // sound service decides whether a repeated request is heard).
-    void PlayToolClipAtEffectVolume(float effectVolumeCoefficient);
+    // The working sound with the effects lowered to `factor` of the player's volume first (every
+    // frame of work; the sound service decides whether a repeated request is heard).
+    void PlayToolClipAtEffectVolume(float factor);
     // Shows and plays, or stops (and hides when asked), a particle effect.
     static void RunParticle(engine::ParticleSystem* particle, bool run, bool hideWhenStopped);
     // The reward effect at the patient's mouth (the level driver's mouth interior).

@@ -88,6 +88,10 @@ void SyringeMechanic::ReturnUnlessLocked() {
     }
 }
 
+void SyringeMechanic::OnDrag(const engine::PointerEvent& event) {
+    if (!IsLockedOn()) LockOnTool::OnDrag(event);
+}
+
 void SyringeMechanic::OnDeactivate() {
     if (secondaryGraphicObject) secondaryGraphicObject->SetLocalPosition(startSecondaryObjectPos);
     OnProgress(0);

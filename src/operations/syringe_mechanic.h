@@ -28,6 +28,9 @@ public:
     void OnCreate() override;
     void OnActivate() override;
     void OnRelease(const engine::PointerEvent& event) override;
+    // Once locked on, the finger's moves no longer turn the graphic (they would undo the tilt and
+    // shift the syringe away from its place).
+    void OnDrag(const engine::PointerEvent& event) override;
     void OnMouseUpAction() override;
     void SetupTargets() override {}
     void Tick() override;

@@ -69,7 +69,7 @@ void SoundControl::OnStart() {
 void SoundControl::Tick() {
     const shell::Settings& settings = Saved();
     if (ambientSource) ambientSource->SetVolume(settings.ambientVolumeCoefficient);
-    if (effectsSource) effectsSource->SetVolume(settings.effectVolumeCoefficient);
+    if (effectsSource) effectsSource->SetVolume(EffectVolume());
     TickFade(settings.ambientVolumeCoefficient);
 }
 
@@ -157,7 +157,7 @@ void SoundControl::PlayEffectEntry(const AudioData* entry, const std::string& na
         engine::Log::Error("Haven't such audioClip {}", name);
         return;
     }
-    effectsSource->SetVolume(entry->volume * Saved().effectVolumeCoefficient);
+    effectsSource->SetVolume(entry->volume * EffectVolume());
     effectsSource->PlayOneShot(entry->clip);
 }
 
@@ -173,7 +173,7 @@ void SoundControl::PlayCustomEffectClip(std::shared_ptr<engine::AudioClip> clip,
     effectsSource->gameObject()->SetActive(true);
     effectsSource->SetLoop(isLooped);
     effectsSource->clip = std::move(clip);
-    effectsSource->SetVolume(Saved().effectVolumeCoefficient);
+    effectsSource->SetVolume(EffectVolume());
     effectsSource->Play();
 }
 
@@ -214,6 +214,8 @@ void SoundControl::StopEffect() {
 bool SoundControl::IsEffectPlaying() const { return effectsSource && effectsSource->isPlaying(); }
 
 // ---- volume -------------------------------------------------------------------------------------
+
+float SoundControl::EffectVolume() const { return Saved().effectVolumeCoefficient * workingEffectVolume_; }
 
 void SoundControl::SetVolumeCoefficient(float newAmount) {
     ChangeSaved([newAmount](shell::Settings& s) {

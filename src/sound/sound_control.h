@@ -53,7 +53,7 @@ public:
 
     void PlayEffect(const std::string& audioId);
     void PlayEffect(AudioDefault audioId);
-    // `volume` is accepted and not applied: the effects source plays at the saved effect coefficient.
+    // `volume` is accepted and not applied: the effects source plays at the effect volume.
     void PlayCustomEffectClip(std::shared_ptr<engine::AudioClip> clip, std::optional<float> volume, bool isLooped);
     void PlayAnotherCustomEffectClip(std::shared_ptr<engine::AudioClip> clip);
     // Plays the clip once at full volume on a new extra voice that removes itself when it ends.
@@ -65,6 +65,12 @@ public:
     void SetVolumeCoefficient(float newAmount);
     void SetEffectVolumeCoefficient(float newAmount);
     void SetAmbientVolumeCoefficient(float newAmount);
+
+    // A loud tool lowers the effects to `factor` of the player's volume while it works; this is
+    // never saved, so the volume chosen in the settings stays as it was.
+    void SetWorkingEffectVolume(float factor) { workingEffectVolume_ = factor; }
+    void ResetWorkingEffectVolume() { workingEffectVolume_ = 1; }
+    float WorkingEffectVolume() const { return workingEffectVolume_; }
 
     void ChangeSoundStatus();
     void SyncSoundWithSettings();
@@ -84,7 +90,11 @@ private:
     // Sets the mute flag of every source on an active object of the loaded scenes, except `skip`.
     static void SetSceneSourcesMute(bool mute, const engine::AudioSource* skip);
 
+    // The effect volume: the saved effect coefficient times the working factor.
+    float EffectVolume() const;
+
     double fadeLeft_ = 0;
+    float workingEffectVolume_ = 1;
 };
 
 }  // namespace sound

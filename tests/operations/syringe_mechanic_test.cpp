@@ -85,4 +85,19 @@ TEST_F(Syringe, AtTheSpotItLocksOnAtItsPlaceTiltsInjectsAndTheSpotFadesAway) {
     EXPECT_EQ(Marks("end"), 1);
 }
 
+TEST_F(Syringe, AFingerStillMovingAfterTheLockOnNeitherTurnsNorShiftsTheSyringe) {
+    HoldToolAt(op, {0.3f, 3.9f, 0});
+    Frame(2);
+    ASSERT_TRUE(op->IsTargetFinded());
+    engine::Transform* graphic = op->graphicObject->transform();
+    for (int frame = 0; frame < 30; ++frame) {  // a child's finger wiggles on through the tilt
+        op->OnDrag({});
+        Frame();
+    }
+    op->OnDrag({});
+    EXPECT_NEAR(graphic->localEulerAngles().z, -35, 0.5f);
+    EXPECT_EQ(graphic->localPosition(), (engine::Vec3{0, 0, 0}));
+    EXPECT_EQ(root->localPosition(), (engine::Vec3{0.2f, 4, 0}));
+}
+
 }  // namespace

@@ -169,5 +169,28 @@ TEST_F(SoundControlMute, VolumeSettersSaveTheSettingsRecordAndApplyOnTheNextFram
     }
 }
 
+TEST_F(SoundControlMute, AWorkingToolLowersTheEffectsUnderThePlayersVolumeAndNeverSavesIt) {
+    MakeControl();
+    control->SetVolumeCoefficient(0.6f);  // the parent's choice in the settings
+    control->PlayAmbient(AudioDefault::Office, true, 0, false, 1, true);
+    control->PlayCustomEffectClip(drill, std::nullopt, false);
+    Frame();
+    lines.clear();
+    control->SetWorkingEffectVolume(0.5f);
+    Frame();
+    EXPECT_FLOAT_EQ(effects->volume(), 0.3f);
+    EXPECT_FLOAT_EQ(ambient->volume(), 0.6f);
+    EXPECT_FLOAT_EQ(Saved().effectVolumeCoefficient, 0.6f);
+    EXPECT_EQ(SaveLines(), 0u);
+
+    control->SetVolumeCoefficient(0.8f);  // moving the slider meanwhile keeps the tool's share
+    Frame();
+    EXPECT_FLOAT_EQ(effects->volume(), 0.4f);
+    control->ResetWorkingEffectVolume();
+    Frame();
+    EXPECT_FLOAT_EQ(effects->volume(), 0.8f);
+    EXPECT_FLOAT_EQ(Saved().effectVolumeCoefficient, 0.8f);
+}
+
 }  // namespace
 }  // namespace sound_test
