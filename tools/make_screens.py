@@ -88,7 +88,7 @@ def settings_panel():
         image(selected, "ui/btn_language_pill", raycastTarget=False)
         unselected = node.child("Unselected", stretch(), active=False)
         image(unselected, "ui/btn_language_pill", color="#FFFFFF99", raycastTarget=False)
-        label(node, "Name", "language/" + code, (0, 0), (240, 90), font=40)
+        label(node, "Name", "language/" + code, (0, 0), (240, 90), font=34)
         node.comp("ChangeLanguageButton", localizeButton=ref(b), localizationCode=code,
                   activeObjectIfEnabled=ref(selected), activeObjectIfDisabled=ref(unselected))
     voice, voice_button = button(panel, "VoiceButton", "ui/btn_voice", (-620, -85), (130, 130), click_sound=False)

@@ -1,0 +1,73 @@
+// Every localised label of the shipped grown-up screens and popups fits its box in every language
+// the game offers: no word runs past the sides, no wrapped text past the bottom.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/ui/font_cache.h"
+#include "engine/ui/localized_text.h"
+#include "engine/ui/rich_text.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_layout.h"
+#include "screens_world.h"
+
+namespace testing_ui {
+namespace {
+
+// Slack for the rounding of glyph metrics, in canvas units.
+constexpr float kSlack = 1;
+
+std::string PathOf(const engine::Transform* t) {
+    std::string path = t->gameObject()->name();
+    for (t = t->parent(); t; t = t->parent()) path = t->gameObject()->name() + "/" + path;
+    return path;
+}
+
+// What sticks out of the label's box, laid out as the label draws itself (one pixel per unit);
+// empty when it fits.
+std::string Overflow(const engine::Text& label) {
+    const engine::Rect box = label.rect();
+    TTF_Font* font = engine::FontCache::Get().Get(label.font, std::max(1, static_cast<int>(std::lround(label.fontSize))));
+    if (!font || label.text.empty()) return {};
+    const float column = static_cast<float>(static_cast<int>(label.alignment) % 3) * 0.5f;
+    const engine::TextBlock block = engine::LayoutText(engine::ParseRichText(label.text, label.richText), font, box.width,
+                                                       label.wordWrap, label.lineSpacing, column, label.color);
+    std::string out;
+    if (block.left < -kSlack || block.right > box.width + kSlack)
+        out += " width " + std::to_string(block.right - block.left) + " > " + std::to_string(box.width);
+    if (block.height > box.height + kSlack)
+        out += " height " + std::to_string(block.height) + " > " + std::to_string(box.height);
+    return out;
+}
+
+struct LabelFit : ScreensWorld {
+    std::vector<engine::GameObject*> screens{settings, gate->gameObject()};
+    LabelFit() {
+        for (const char* name : {"UiPrivacyPolicyScreen", "WinPanel"}) {
+            engine::GameObject* screen = engine::Instantiate(name, panels->transform());
+            screen->SetActive(false);
+            screens.push_back(screen);
+        }
+    }
+};
+
+TEST_F(LabelFit, EveryLocalisedLabelFitsItsBoxInEveryLanguage) {
+    int labels = 0;
+    for (const engine::LanguageInfo& language : localization.Languages()) {
+        ASSERT_TRUE(localization.SetLanguage(language.code));
+        for (engine::GameObject* screen : screens) {
+            for (engine::LocalizedText* localized : screen->GetComponentsInChildren<engine::LocalizedText>(true)) {
+                localized->Localize(true);
+                const engine::Text* label = localized->gameObject()->GetComponent<engine::Text>();
+                if (!label) continue;
+                ++labels;
+                EXPECT_EQ(Overflow(*label), "") << language.code << " " << PathOf(label->transform()) << " \""
+                                                << label->text << "\"";
+            }
+        }
+    }
+    EXPECT_GT(labels, 0);
+}
+
+}  // namespace
+}  // namespace testing_ui
