@@ -9,7 +9,8 @@ file(COPY /usr/include/nlohmann /usr/include/fmt DESTINATION ${WEB_HEADERS})
 file(COPY /usr/include/stb/stb_image.h /usr/include/stb/stb_image_write.h DESTINATION ${WEB_HEADERS}/stb)
 
 add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
-target_include_directories(PkgConfig::SDL2 SYSTEM INTERFACE ${DENTIST_WEB_PREFIX}/include/SDL2)
+# Not SYSTEM: the compiler's own SDL 1 headers sit on the system path and would win for <SDL.h>.
+target_include_directories(PkgConfig::SDL2 INTERFACE ${DENTIST_WEB_PREFIX}/include/SDL2)
 target_link_libraries(PkgConfig::SDL2 INTERFACE ${DENTIST_WEB_PREFIX}/lib/libSDL2.a)
 add_library(PkgConfig::SDL2_TTF INTERFACE IMPORTED)
 target_include_directories(PkgConfig::SDL2_TTF SYSTEM INTERFACE ${DENTIST_WEB_PREFIX}/include/freetype2)
