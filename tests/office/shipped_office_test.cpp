@@ -259,3 +259,26 @@ INSTANTIATE_TEST_SUITE_P(Patients, LevelHud,
                                           testing::ValuesIn(testing_ui::kPhones)));
 
 }  // namespace
+
+// On a 4:3 tablet the camera shows the room's whole width, so the tool waiting on the sink (and
+// its glow) is on the screen for a finger to take.
+TEST_P(ShippedToolKind, OnATabletTheToolWaitingOnTheSinkIsOnTheScreen) {
+    engine::Screen::Get().SetSize(2048, 1536);
+    Load(office::ToString(GetParam()));
+    ASSERT_NE(driver, nullptr);
+    Frame(240);
+    office::ToothOperation* op = driver->ToothOperations().front().Get();
+    ASSERT_TRUE(op && op->Tool()->activeInHierarchy());
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const engine::Rect screen{0, 0, 2048, 1536};
+    int parts = 0;
+    for (auto* part : op->Tool()->GetComponentsInChildren<engine::SpriteRenderer>()) {
+        if (!part->sprite) continue;
+        ++parts;
+        const engine::Rect box = WorldToScreen(*camera, part->worldBounds());
+        EXPECT_TRUE(screen.Contains(box.min()) && screen.Contains(box.max()))
+            << part->gameObject()->name() << " at " << box.x << "," << box.y << " " << box.width << "x" << box.height;
+    }
+    EXPECT_GT(parts, 0);
+}

@@ -165,7 +165,11 @@ def build(office, operations, extra, generator):
                   "victorySoundEffect": "audio/sfx/level_complete", "toothCompleteSound": "audio/sfx/tooth_complete",
                   **driver_wiring(office, operations)}}]}
     camera = {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
-              "components": [{"type": "Camera", "fields": {"orthographicSize": 5.4, "backgroundColor": "#E6F6FF"}}]}
+              "components": [{"type": "Camera", "fields": {"orthographicSize": 5.4, "backgroundColor": "#E6F6FF"}},
+                             # screens narrower than 16:9 (tablets) see the room's 19.2 units across,
+                             # so the tray and the tools on the sink stay on screen
+                             {"type": "CameraManager", "fields": {"mainCamera": ref("Main Camera", "Camera"),
+                                                                  "referenceAspect": 1.777, "referenceFieldWidth": 19.2}}]}
     room = [
         {"name": "Background", "components": [
             {"type": "SpriteRenderer", "fields": sprite("office/office_background", "Background", 0)}]},
