@@ -193,7 +193,8 @@ void ReceptionManager::SelectNewCharacter() {
             BrightenMember(member, true);
         } else if (i == 1) {
             members[0]->SetNewLoopAnimation(members[0]->cryAnimationAsset);
-            BrightenMember(member, false);
+            // Faded in as well: the restore's fade-in of a patient that waited unseen was killed above.
+            BrightenMember(member, true);
         } else {
             FadeIn(member);  // a patient coming up from the hidden back places of a longer queue
         }

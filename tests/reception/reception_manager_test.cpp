@@ -87,6 +87,21 @@ TEST_F(ReceptionWorld, ComingBackTheTreatedPatientWalksOffAndTheNextOneComesToTh
     EXPECT_FLOAT_EQ(X(r->charactersSequence[0].Get()), kFrontPlace);
 }
 
+// The scene's last patient waits unseen at the back place; once the queue has brought it up, the
+// advance that puts it in front shows it there, crying.
+TEST_F(ReceptionWorld, APatientComingUpFromTheUnseenBackPlaceIsSeenInFront) {
+    Save({"bear", "lion", "crocodile", "elephant"}, false);  // the elephant was accepted
+    Start();
+    reception::ReceptionManager* r = Reception();
+    ASSERT_TRUE(r);
+    Seconds(2);
+    EXPECT_EQ(Queue(), (Ids{"crocodile", "lion", "bear", "elephant"}));
+    const auto& queue = r->charactersSequence;
+    for (std::size_t i = 0; i + 1 < queue.size(); ++i)
+        EXPECT_EQ(queue[i]->graphic->color.a, 1) << queue[i]->characterID;
+    EXPECT_EQ(queue.back()->graphic->color.a, 0);
+}
+
 TEST_F(ReceptionWorld, ASavedQueueThatDoesNotMatchKeepsTheSceneAndSavesEveryPatientOnce) {
     for (const Ids& saved : {Ids{}, Ids{"bear"}, Ids{"zebra", "lion", "bear", "elephant", "crocodile"},
                              Ids{"bear", "bear", "lion", "lion"}, Ids{"lion", "lion", "lion", "lion", "lion"}}) {
