@@ -43,6 +43,9 @@ engine::Routine EndTweezersAfter(engine::Ref<TwezzerForSpites> tweezers, float d
     engine::Engine* engine = engine::Engine::Current();
     if (!engine || !engine->isRunning() || !tweezers) co_return;
     if (tweezers->graphicObject) tweezers->graphicObject->SetActive(false);
+    // A finger still down when the last spike lands is never released on the hidden tweezers: the
+    // tray slides away with its spikes here, not over the next operation's tools.
+    tweezers->HideTray();
     tweezers->office::ToothOperation::EndMechanic(0);
 }
 

@@ -148,6 +148,9 @@ TEST_F(Tweezers, DropsFillTheSlotsInOrderThenReuseTheLastAndTheLastDropEndsASeco
     Seconds(0.5);  // 1.1 s after the last drop
     EXPECT_FALSE(op->graphicObject->activeSelf());
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "driver:end"), 1);
+    // The finger never let go: the tray still slides back off the screen with the spikes.
+    Seconds(1.1);
+    EXPECT_FLOAT_EQ(op->tray->transform()->localPosition().x, -13.5f);
 }
 
 TEST_F(Tweezers, DropsCloserThanTheRewardDelayShowOneRewardEffect) {
