@@ -96,6 +96,7 @@ bool UrlOpener::Open(const std::string& url) {
     const std::vector<std::string> args{"xdg-open", url};
     const Launcher& launcher = CurrentLauncher();
     if (launcher) return launcher(args);
+    Log::Info("Opening {}", url);
 #ifdef __EMSCRIPTEN__
     if (browser::OpenInNewTab(url)) return true;
     Log::Warning("The browser blocked opening {:?}", url);
