@@ -1,11 +1,11 @@
 # Browser build (emcmake): the libraries come from DENTIST_WEB_PREFIX (scripts/web/deps.sh builds
-# them from Debian's source packages); the header-only ones are the host's Debian headers, copied
-# so that the host's include folder itself never reaches the WebAssembly compiler.
+# them, fmt too, from Debian's source packages); the header-only ones are the host's Debian headers,
+# copied so that the host's include folder itself never reaches the WebAssembly compiler.
 if(NOT DENTIST_WEB_PREFIX)
   message(FATAL_ERROR "DENTIST_WEB_PREFIX is not set: build the browser version with scripts/web.sh")
 endif()
 set(WEB_HEADERS ${CMAKE_BINARY_DIR}/host-headers)
-file(COPY /usr/include/nlohmann /usr/include/fmt DESTINATION ${WEB_HEADERS})
+file(COPY /usr/include/nlohmann DESTINATION ${WEB_HEADERS})
 file(COPY /usr/include/stb/stb_image.h /usr/include/stb/stb_image_write.h DESTINATION ${WEB_HEADERS}/stb)
 
 add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
@@ -19,7 +19,8 @@ target_link_libraries(PkgConfig::SDL2_TTF INTERFACE ${DENTIST_WEB_PREFIX}/lib/li
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${WEB_HEADERS})
 add_library(fmt::fmt INTERFACE IMPORTED)
-target_compile_definitions(fmt::fmt INTERFACE FMT_HEADER_ONLY)
+target_include_directories(fmt::fmt SYSTEM INTERFACE ${DENTIST_WEB_PREFIX}/include)
+target_link_libraries(fmt::fmt INTERFACE ${DENTIST_WEB_PREFIX}/lib/libfmt.a)
 add_library(Threads::Threads INTERFACE IMPORTED)  # no threads: the store writes inline
 set(STB_INCLUDE_DIR ${WEB_HEADERS}/stb)
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds SDL2, FreeType and SDL2_ttf for WebAssembly from Debian's source packages into a cache
-# outside the checkout, once per set of versions; prints the install prefix on the last line.
+# Builds SDL2, FreeType, SDL2_ttf and fmt for WebAssembly from Debian's source packages into a
+# cache outside the checkout, once per set of versions; prints the install prefix on the last line.
 # Only Debian's archive is reached (the compiler's own -sUSE_SDL ports would download).
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
@@ -25,7 +25,8 @@ fi
 
 version() { apt-cache "${APT[@]}" showsrc "$1" | awk '/^Version:/ {print $2; exit}'; }
 EMCC_VERSION=$(dpkg-query -W -f='${Version}' emscripten)
-KEY="sdl2-$(version libsdl2)_ttf-$(version libsdl2-ttf)_ft-$(version freetype)_em-$EMCC_VERSION"
+KEY="sdl2-$(version libsdl2)_ttf-$(version libsdl2-ttf)_ft-$(version freetype)_fmt-$(version fmtlib)"
+KEY+="_em-$EMCC_VERSION"
 KEY+="_r$RECIPE"
 PREFIX=$CACHE/$KEY/prefix
 if [[ -f $PREFIX/.complete ]]; then
@@ -38,14 +39,15 @@ rm -rf "$CACHE/$KEY"
 mkdir -p "$WORK" "$PREFIX/include/SDL2" "$PREFIX/lib"
 echo "web deps: building $KEY (once)" >&2
 cd "$WORK"
-apt-get "${APT[@]}" source --download-only -qq libsdl2 libsdl2-ttf freetype >/dev/null
+apt-get "${APT[@]}" source --download-only -qq libsdl2 libsdl2-ttf freetype fmtlib >/dev/null
 # The upstream tarballs as released; Debian's patches are packaging fixes we do not need here.
-for tarball in libsdl2_*.orig.tar.* libsdl2-ttf_*.orig.tar.* freetype_*.orig.tar.*; do
+for tarball in libsdl2_*.orig.tar.* libsdl2-ttf_*.orig.tar.* freetype_*.orig.tar.* fmtlib_*.orig.tar.*; do
   tar -xf "$tarball"
 done
 SDL_SRC=$(find . -maxdepth 1 -type d -name 'SDL2-*' | head -1)
 TTF_SRC=$(find . -maxdepth 1 -type d -name 'SDL2_ttf-*' | head -1)
 FT_SRC=$(find . -maxdepth 1 -type d -name 'freetype-*' | head -1)
+FMT_SRC=$(find . -maxdepth 1 -type d -name 'fmtlib-*' | head -1)
 
 (
   emcmake cmake -S "$SDL_SRC" -B sdl-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -65,6 +67,12 @@ wait "$ft"
 emcc -O2 -c "$TTF_SRC/SDL_ttf.c" -I "$PREFIX/include/SDL2" -I "$PREFIX/include/freetype2" -o SDL_ttf.o
 emar rcs "$PREFIX/lib/libSDL2_ttf.a" SDL_ttf.o
 cp "$TTF_SRC/SDL_ttf.h" "$PREFIX/include/SDL2/"
+# fmt as a library: header-only, every source of the game would compile its implementation again.
+for part in format os; do
+  em++ -O2 -std=c++20 -fexceptions -I "$FMT_SRC/include" -c "$FMT_SRC/src/$part.cc" -o "fmt-$part.o"
+done
+emar rcs "$PREFIX/lib/libfmt.a" fmt-format.o fmt-os.o
+cp -r "$FMT_SRC/include/fmt" "$PREFIX/include/"
 touch "$PREFIX/.complete"
 rm -rf "$WORK"
 # Builds for other versions are of no more use.
