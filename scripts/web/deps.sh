@@ -8,6 +8,10 @@ CACHE=${DENTIST_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/dentist-web}
 JOBS=${JOBS:-4}
 RECIPE=1  # raise when the way the libraries are built changes
 mkdir -p "$CACHE/apt/lists/partial" "$CACHE/apt/parts"
+# One run at a time on this machine looks into the cache or builds into it (CI and several
+# checkouts share it); the others wait.
+exec 9>"$CACHE/lock"
+flock -w 1800 9 || { echo "web deps: $CACHE/lock held for 30 minutes by another build" >&2; exit 1; }
 
 # A private deb-src list next to the machine's own sources, so the system's apt setup is untouched.
 sources=/etc/apt/sources.list.d/debian.sources
@@ -30,6 +34,7 @@ KEY+="_em-$EMCC_VERSION"
 KEY+="_r$RECIPE"
 PREFIX=$CACHE/$KEY/prefix
 if [[ -f $PREFIX/.complete ]]; then
+  touch "$CACHE/$KEY"  # in use: kept by the clean-up below
   echo "$PREFIX"
   exit 0
 fi
@@ -75,6 +80,8 @@ emar rcs "$PREFIX/lib/libfmt.a" fmt-format.o fmt-os.o
 cp -r "$FMT_SRC/include/fmt" "$PREFIX/include/"
 touch "$PREFIX/.complete"
 rm -rf "$WORK"
-# Builds for other versions are of no more use.
-find "$CACHE" -mindepth 1 -maxdepth 1 -name 'sdl2-*' ! -name "$KEY" -exec rm -rf {} +
+# Builds for other versions go once no run has used them for a week (another checkout of an older
+# version may still build against one).
+touch "$CACHE/$KEY"
+find "$CACHE" -mindepth 1 -maxdepth 1 -name 'sdl2-*' ! -name "$KEY" -mtime +7 -exec rm -rf {} +
 echo "$PREFIX"
