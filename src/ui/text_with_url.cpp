@@ -26,10 +26,11 @@ void TextWithUrl::OnClick(const engine::PointerEvent& e) {
     if (shell::PanelManager* panels = shell::PanelManager::Instance.Get()) {
         gate = panels->captchaPanel.Get();
     } else if (captchaTemplate) {
-        if (engine::GameObject* copy = engine::Instantiate(*captchaTemplate, transform()->parent())) {
-            copy->SetActive(false);
-            gate = copy->GetComponent<UICaptchaPopup>();
-        }
+        // One copy serves every click; a new copy opens as it is made, drawing its sum then.
+        if (!ownGate_)
+            if (engine::GameObject* copy = engine::Instantiate(*captchaTemplate, transform()->parent()))
+                ownGate_ = copy->GetComponent<UICaptchaPopup>();
+        gate = ownGate_.Get();
     }
     if (!gate) {
         engine::Log::Warning("TextWithUrl on {}: no parental gate; the link stays closed", name());

@@ -3,8 +3,8 @@
 // the parental gate; after the right answer the link under the clicked place (probed on a short
 // vertical line through it, 25 px above to 25 px below) is opened through the URL opener; a label
 // holding a single link opens it wherever it was clicked (a big touch target). The gate
-// is the PanelManager's, or, where there is none (the start scene), a new copy of captchaTemplate
-// made for the click. Canvases draw in screen space, so the label is hit-tested in screen pixels.
+// is the PanelManager's, or, where there is none (the start scene), a copy of captchaTemplate made
+// at the first click and reused by the later ones. Canvases draw in screen space, so the label is hit-tested in screen pixels.
 #include <memory>
 
 #include "engine/core/component.h"
@@ -12,6 +12,8 @@
 #include "engine/ui/text.h"
 
 namespace ui {
+
+class UICaptchaPopup;
 
 class TextWithUrl : public engine::Behaviour {
     DENTIST_COMPONENT(TextWithUrl, engine::Behaviour)
@@ -25,6 +27,9 @@ public:
     void OnCreate() override;
     void OnClick(const engine::PointerEvent& e) override;
     void OpenUrl();
+
+private:
+    engine::Ref<UICaptchaPopup> ownGate_;  // the copy of captchaTemplate, once made
 };
 
 }  // namespace ui

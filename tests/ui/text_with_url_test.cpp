@@ -1,6 +1,7 @@
 // The privacy screen's linked text: a click opens the parental gate, and only its right answer
 // opens the link under the click (anywhere on a label that holds one link); without a PanelManager
-// the click brings its own gate.
+// the label brings one gate of its own and reuses it.
+#include "engine/core/log.h"
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/text.h"
 #include "screens_world.h"
@@ -56,15 +57,36 @@ TEST_F(LinkedTextTest, TheWholeLabelOfASingleLinkIsItsTouchTarget) {
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/privacy"});
 }
 
-TEST_F(LinkedTextTest, WithoutAPanelManagerEachClickMakesItsOwnGate) {
+TEST_F(LinkedTextTest, WithoutAPanelManagerTheClicksShareOneGateThatShowsTheSumItDrew) {
     engine::Destroy(panels->gameObject());
     Frame();
     ASSERT_FALSE(shell::PanelManager::Instance);
+    std::vector<std::string> drawn;
+    struct RestoreSink {
+        engine::Log::Sink saved;
+        ~RestoreSink() { engine::Log::SetSink(std::move(saved)); }
+    } restore{engine::Log::SetSink([&](engine::LogLevel, std::string_view m) {
+        const std::string_view prefix = "Parental gate: ";  // the line of each sum drawn
+        if (m.substr(0, prefix.size()) == prefix && m.back() == '=') drawn.emplace_back(m.substr(prefix.size()));
+    })};
+    ui::UICaptchaPopup* shared = nullptr;
+    for (int click = 0; click < 3; ++click) {
+        drawn.clear();
+        ClickLink();
+        auto gates = engine::GameObject::FindObjectsOfType<ui::UICaptchaPopup>();
+        ASSERT_EQ(gates.size(), 1u) << "click " << click;
+        if (!shared) shared = gates[0];
+        ASSERT_EQ(gates[0], shared);
+        EXPECT_EQ(shared->transform()->parent(), linked->transform()->parent());
+        EXPECT_TRUE(shared->gameObject()->activeSelf());
+        ASSERT_EQ(drawn.size(), 1u) << "click " << click;
+        EXPECT_EQ(shared->equation->GetText(), drawn[0]);
+        shared->SetEquationAnswer(std::to_string(shared->expectedValue + 1));
+        Seconds(shared->wrongAnswerReactAnimation->duration + 0.1);
+        ASSERT_FALSE(shared->gameObject()->activeSelf());
+    }
     ClickLink();
-    auto gates = engine::GameObject::FindObjectsOfType<ui::UICaptchaPopup>();
-    ASSERT_EQ(gates.size(), 1u);
-    EXPECT_EQ(gates[0]->transform()->parent(), linked->transform()->parent());
-    gates[0]->SetEquationAnswer(std::to_string(gates[0]->expectedValue));
+    shared->SetEquationAnswer(std::to_string(shared->expectedValue));
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/privacy"});
 }
 
