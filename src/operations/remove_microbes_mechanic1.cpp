@@ -13,6 +13,7 @@
 #include "shell/game_settings.h"
 #include "sound/sound_control.h"
 #include "ui/migate_animation.h"
+#include "ui/sprite_radial_fill_progress_bar.h"
 
 namespace operations {
 
@@ -33,6 +34,14 @@ void PlayEffect(const std::shared_ptr<engine::AudioClip>& clip) {
 
 void Haptic(engine::HapticType type) {
     if (engine::Haptics* haptics = engine::Haptics::Current()) haptics->Play(type);
+}
+
+// Hides the child of `tool` that holds `part` (the whole progress ring, not just its fill).
+void HideChildHolding(engine::Transform* tool, engine::Component* part) {
+    if (!part) return;
+    engine::Transform* t = part->transform();
+    while (t && t->parent() != tool) t = t->parent();
+    if (t) t->gameObject()->SetActive(false);
 }
 
 }  // namespace
@@ -210,6 +219,7 @@ void RemoveMicrobesMechanic1::WinChase() {
             if (!self) return;
             if (self->isMechanicActive && self->deepMouthView) self->deepMouthView->SetActive(true);
             if (self->graphicObject) self->graphicObject->SetActive(false);
+            HideChildHolding(self->transform(), self->toolProgressBar.Get());
             // The hidden tool stays where it was dropped; it must not catch the taps meant for the microbes.
             self->SetToolColliderEnabled(false);
             for (auto& microbe : self->microbes)

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_format.h"
 #include "engine/input/collider.h"
 #include "operations/remove_microbes_mechanic1.h"
+#include "ui/sprite_radial_fill_progress_bar.h"
 #include "sound/sound_control.h"
 
 namespace {
@@ -119,6 +120,8 @@ TEST_F(Microbes, AWonChaseOpensTheDeepMouthWithShiningWanderingMicrobes) {
     Seconds(1.05);
     EXPECT_TRUE(op->deepMouthView->activeSelf());
     EXPECT_FALSE(op->graphicObject->activeSelf());
+    EXPECT_FALSE(op->toolProgressBar->gameObject()->activeInHierarchy());  // no ring left over the view
+    EXPECT_TRUE(op->gameObject()->activeSelf());
     EXPECT_FALSE(chased->gameObject()->activeSelf());
     Frame(6);
     RemoveMicrobesTarget* m = op->microbes.at(0).Get();
