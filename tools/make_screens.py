@@ -21,7 +21,8 @@ def parental_gate():
     image(panel, "ui/panel")
     icon = panel.child("Icon", rect(pos=(-470, 270), size=(150, 150)))
     image(icon, "ui/icon_parents", raycastTarget=False)
-    label(panel, "Title", "gate/title", (40, 290), (900, 100), font=64)
+    # The title's box starts right of the padlock, so no language's title runs into it.
+    label(panel, "Title", "gate/title", (85, 290), (920, 100), font=60)
     label(panel, "Hint", "gate/hint", (0, 190), (1000, 70), font=40)
     equation = label(panel, "Equation", None, (0, 75), (800, 140), font=100, text="1+1=")
     wrong = equation.comp("TweenAnimation", animationType="Color", endValueColor="#E8505B", duration=0.8,

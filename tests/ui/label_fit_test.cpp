@@ -6,6 +6,7 @@
 
 #include "engine/ui/font_cache.h"
 #include "engine/ui/localized_text.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
@@ -67,6 +68,21 @@ TEST_F(LabelFit, EveryLocalisedLabelFitsItsBoxInEveryLanguage) {
         }
     }
     EXPECT_GT(labels, 0);
+}
+
+// The gate's title box (which holds its text in every language, above) stays clear of the padlock.
+TEST_F(LabelFit, TheGateTitleKeepsClearOfThePadlock) {
+    engine::Transform* panel = gate->equation->transform()->parent();
+    const auto box = [&](const char* name) {
+        auto* t = panel->Find(name)->gameObject()->GetComponent<engine::RectTransform>();
+        const engine::Rect r = t->rect();
+        const engine::Vec2 at = t->anchoredPosition();
+        return engine::Rect{at.x + r.x, at.y + r.y, r.width, r.height};
+    };
+    const engine::Rect title = box("Title");
+    const engine::Rect icon = box("Icon");
+    const bool apart = title.min().x >= icon.max().x || icon.min().y >= title.max().y || icon.max().y <= title.min().y;
+    EXPECT_TRUE(apart) << "title from x " << title.x << ", padlock to x " << icon.max().x;
 }
 
 }  // namespace
