@@ -175,8 +175,9 @@ def build(office, operations, extra, generator):
             {"type": "SpriteRenderer", "fields": sprite("office/office_background", "Background", 0)}]},
         {"name": "Chair", "transform": {"position": [0, -3.3, 0], "scale": [1.4, 1.4, 1]}, "components": [
             {"type": "SpriteRenderer", "fields": sprite("office/dentist_chair", "Background", 1)}]},
+        # under the tools' glows, over the patient: a long tail (the crocodile's) passes behind it
         {"name": "Tray", "transform": {"position": office.TRAY}, "components": [
-            {"type": "SpriteRenderer", "fields": sprite("treatment/tray", "Default", 0)}]},
+            {"type": "SpriteRenderer", "fields": sprite("treatment/tray", "Tools", -1)}]},
     ]
     mouth_instance = {"name": MOUTH, "template": MOUTH}
     instances = [operation_instance(office, module, ids) for module, ids, _ in operations]
