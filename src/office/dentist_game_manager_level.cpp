@@ -285,8 +285,7 @@ void DentistGameManager::CompleteLevel(RewardObject*) {
         engine::DOScale(patient->transform(), kVictoryCharacterScale, kVictoryMoveSeconds);
         engine::DOMove(patient->transform(), kVictoryCharacterPosition, kVictoryMoveSeconds);
     }
-    if (sound::SoundControl* sound = sound::SoundControl::Instance.Get())
-        sound->PlayCustomEffectClip(victorySoundEffect, std::nullopt, false);
+    sound::SoundControl::PlayEffectOnce(victorySoundEffect);
     if (victoryEffectObject) victoryEffectObject->SetActive(true);
 
     if (!gameCamera) return;

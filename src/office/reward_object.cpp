@@ -63,8 +63,7 @@ bool RewardObject::IsOnTarget() const {
 
 void RewardObject::Tick() {
     if (isPatientRewarded || !IsOnTarget()) return;
-    if (sound::SoundControl* soundControl = sound::SoundControl::Instance.Get())
-        soundControl->PlayCustomEffectClip(rewardAudioClip, std::nullopt, false);
+    sound::SoundControl::PlayEffectOnce(rewardAudioClip);
     isPatientRewarded = true;
     DisableMoving();
     OnSelectItem.Raise(this);

@@ -133,7 +133,7 @@ void Tooth::SetProgress(float progressOnCurrentMechanic) {
     if (!outlineFillSpriteObject || !outlineFillSpriteObject->activeSelf()) return;
     SetArcAngle(360 - progressOnCurrentMechanic * 360);
     if (std::abs(progressOnCurrentMechanic - 1) < 0.1f) {
-        if (sound::SoundControl::Instance) sound::SoundControl::Instance->PlayCustomEffectClip(completeSound, std::nullopt, false);
+        sound::SoundControl::PlayEffectOnce(completeSound);
         SetArcAngle(360);
         SetOutlinesActive(false);
         DisableHint();

@@ -346,8 +346,7 @@ void ToothOperation::ShowRewardEffect(engine::Vec3 position) {
 }
 
 void ToothOperation::PlayToolOperationClip() {
-    if (sound::SoundControl* soundControl = sound::SoundControl::Instance.Get(); soundControl && toolAudioClip)
-        soundControl->PlayCustomEffectClip(toolAudioClip, std::nullopt, false);
+    sound::SoundControl::PlayEffectOnce(toolAudioClip);
 }
 
 bool ToothOperation::IsUserMouseOnTarget(const ToolTarget*) const { return false; }

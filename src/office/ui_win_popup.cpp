@@ -61,9 +61,7 @@ void UIWinPopup::WinAnimation() {
 engine::Routine UIWinPopup::StarSequence() {
     for (std::size_t i = 0; i < stars.size(); ++i) {
         if (engine::RectTransform* star = stars[i].Get()) FlyIn(star);
-        sound::SoundControl* soundControl = sound::SoundControl::Instance.Get();
-        if (soundControl && i < starAudioClip.size())
-            soundControl->PlayCustomEffectClip(starAudioClip[i], std::nullopt, false);
+        if (i < starAudioClip.size()) sound::SoundControl::PlayEffectOnce(starAudioClip[i]);
         co_await engine::WaitSeconds(kStarInterval);
     }
     FillProgressBar();

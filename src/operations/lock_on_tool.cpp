@@ -45,8 +45,7 @@ std::vector<engine::Vec3> LockOnTool::SpotsToFind(const std::vector<engine::Ref<
 }
 
 void LockOnTool::RequestEffect(const std::shared_ptr<engine::AudioClip>& clip) {
-    if (sound::SoundControl* sound = sound::SoundControl::Instance.Get(); sound && clip)
-        sound->PlayCustomEffectClip(clip, std::nullopt, false);
+    sound::SoundControl::PlayEffectOnce(clip);
 }
 
 void LockOnTool::StopEffect() {

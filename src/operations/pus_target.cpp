@@ -26,8 +26,7 @@ void PusTarget::OnActivate() {
 
 engine::Routine PusTarget::Pulse(float scale, engine::Color color) {
     while (true) {
-        if (sound::SoundControl* sound = sound::SoundControl::Instance.Get(); sound && audioClip)
-            sound->PlayCustomEffectClip(audioClip, std::nullopt, false);
+        sound::SoundControl::PlayEffectOnce(audioClip);
         const float restScale = Pulsing()->localScale().x;
         const engine::Color restColor = pusSprite ? pusSprite->color : color;
         engine::DOScale(Pulsing(), scale, pulsatingSpeed);

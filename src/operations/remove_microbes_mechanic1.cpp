@@ -27,11 +27,6 @@ constexpr float kSwellTime = 0.5f;
 constexpr float kGraphicBelowMicrobe = 1;
 constexpr float kCaughtGrowth = 0.5f;
 
-void PlayEffect(const std::shared_ptr<engine::AudioClip>& clip) {
-    if (sound::SoundControl* soundControl = sound::SoundControl::Instance.Get())
-        soundControl->PlayCustomEffectClip(clip, std::nullopt, false);
-}
-
 void Haptic(engine::HapticType type) {
     if (engine::Haptics* haptics = engine::Haptics::Current()) haptics->Play(type);
 }
@@ -171,7 +166,7 @@ engine::Routine RemoveMicrobesMechanic1::Chase() {
     co_await engine::WaitUntil(pickedAndOn);
     co_await engine::WaitSeconds(kFrightDelay);
 
-    if (microbeFearSound) PlayEffect(microbeFearSound);
+    if (microbeFearSound) sound::SoundControl::PlayEffectOnce(microbeFearSound);
     Haptic(engine::HapticType::Selection);
     if (targetMicrobe && targetMicrobePoint) {
         const float leg = 1 / persecutionSpeed;
@@ -196,7 +191,7 @@ engine::Routine RemoveMicrobesMechanic1::Chase() {
 }
 
 void RemoveMicrobesMechanic1::WinChase() {
-    PlayEffect(microbesMiniGameStartSound);
+    sound::SoundControl::PlayEffectOnce(microbesMiniGameStartSound);
     dart_.Kill();
     swell_.Kill();
     DisableMoving();
@@ -257,7 +252,7 @@ engine::Routine RemoveMicrobesMechanic1::MissWatch() {
     for (;;) {
         if (engine::PointerInput::Get().down()) {
             if (wasLastTouchOnMicrobe) wasLastTouchOnMicrobe = false;
-            else PlayEffect(microbesMissSound);
+            else sound::SoundControl::PlayEffectOnce(microbesMissSound);
         }
         co_await engine::NextFrame();
     }

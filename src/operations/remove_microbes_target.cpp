@@ -19,11 +19,6 @@ constexpr float kSqueezeTime = 0.2f;
 constexpr float kPopScale = 1.55f;
 constexpr float kPopTime = 0.1f;
 
-void PlayEffect(const std::shared_ptr<engine::AudioClip>& clip) {
-    if (sound::SoundControl* soundControl = sound::SoundControl::Instance.Get())
-        soundControl->PlayCustomEffectClip(clip, std::nullopt, false);
-}
-
 engine::Vec3 Times(engine::Vec3 v, float k) { return {v.x * k, v.y * k, v.z * k}; }
 
 }  // namespace
@@ -56,7 +51,7 @@ void RemoveMicrobesTarget::OnStart() {
 }
 
 void RemoveMicrobesTarget::OnPress(const engine::PointerEvent&) {
-    PlayEffect(microbeClip);
+    sound::SoundControl::PlayEffectOnce(microbeClip);
     OnTargetClick.Raise(this);
 }
 
@@ -81,7 +76,7 @@ void RemoveMicrobesTarget::Deactivate() {
         if (self->targetSpriteRenderer) engine::DOFade(self->targetSpriteRenderer.Get(), 0, kPopTime);
         engine::DOScale(self->transform(), Times(scale, kPopScale), kPopTime).OnComplete([self] {
             if (!self) return;
-            PlayEffect(self->removeMicrobeClip);
+            sound::SoundControl::PlayEffectOnce(self->removeMicrobeClip);
             if (self->firework) self->firework->SetActive(false);
             engine::Destroy(self->gameObject());
         });

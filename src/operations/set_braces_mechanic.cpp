@@ -81,8 +81,7 @@ bool SetBracesMechanic::CheckCurrentPositionAndSetProgress() {
 void SetBracesMechanic::Fit(std::size_t targetIndex, std::size_t pieceIndex) {
     engine::Ref<office::ToolTarget> target = targets[targetIndex];
     Braces* piece = braces[pieceIndex].Get();
-    if (sound::SoundControl* soundControl = sound::SoundControl::Instance.Get())
-        soundControl->PlayCustomEffectClip(toolAudioClip, std::nullopt, false);
+    sound::SoundControl::PlayEffectOnce(toolAudioClip);
     target->DisableHint();
     targets.erase(targets.begin() + static_cast<std::ptrdiff_t>(targetIndex));
     AimHintAtFirstTarget();

@@ -76,8 +76,7 @@ void StickersMechanic::Handle(office::ToolTarget& target, std::size_t pieceIndex
     const bool decorated = Decorated(&target);
     if (decorated == eraser) {
         ReplaceWithFreshCopy(stickers, pieceIndex, stickersRoot ? stickersRoot.Get() : piece->transform()->parent());
-        if (sound::SoundControl* soundControl = sound::SoundControl::Instance.Get())
-            soundControl->PlayCustomEffectClip(toolAudioClip, std::nullopt, false);
+        sound::SoundControl::PlayEffectOnce(toolAudioClip);
     }
     if (auto* sticker = target.GetComponent<StickersTarget>()) sticker->UpdateView(type);
     HintTargets();

@@ -20,8 +20,7 @@ engine::Routine WhitenerMechanic::Whiten(engine::Ref<WhitenerMechanic> op, int c
     op->_isMechanicInprogress = true;
     op->PlayToolOperationClip();
     for (int i = 0; i < cycleCount; ++i) {
-        if (sound::SoundControl* soundControl = sound::SoundControl::Instance.Get())
-            soundControl->PlayCustomEffectClip(op->toolAudioClip, std::nullopt, false);
+        sound::SoundControl::PlayEffectOnce(op->toolAudioClip);
         for (float alpha : {1.0f, 0.0f}) {
             if (engine::SpriteRenderer* g = glow()) engine::DOFade(g, alpha, half);
             co_await engine::WaitRealtime(half);

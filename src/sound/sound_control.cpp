@@ -161,6 +161,10 @@ void SoundControl::PlayEffectEntry(const AudioData* entry, const std::string& na
     effectsSource->PlayOneShot(entry->clip);
 }
 
+void SoundControl::PlayEffectOnce(std::shared_ptr<engine::AudioClip> clip) {
+    if (SoundControl* control = Instance.Get()) control->PlayCustomEffectClip(std::move(clip), std::nullopt, false);
+}
+
 void SoundControl::PlayCustomEffectClip(std::shared_ptr<engine::AudioClip> clip, std::optional<float>,
                                         bool isLooped) {
     if (!clip) return;

@@ -56,6 +56,8 @@ public:
     // `volume` is accepted and not applied: the effects source plays at the effect volume.
     void PlayCustomEffectClip(std::shared_ptr<engine::AudioClip> clip, std::optional<float> volume, bool isLooped);
     void PlayAnotherCustomEffectClip(std::shared_ptr<engine::AudioClip> clip);
+    // Plays the clip once on the effects through the running sound control; nothing without one.
+    static void PlayEffectOnce(std::shared_ptr<engine::AudioClip> clip);
     // Plays the clip once at full volume on a new extra voice that removes itself when it ends.
     void PlayOnNewVoice(std::shared_ptr<engine::AudioClip> clip);
     void StopEffect();
