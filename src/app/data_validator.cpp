@@ -15,6 +15,7 @@
 #include "office/levels_config.h"
 #include "shell/game_settings.h"
 #include "sound/audio_info.h"
+#include "sound/sound_mix.h"
 
 namespace app {
 namespace fs = std::filesystem;
@@ -99,6 +100,7 @@ void ValidateConfigs(const fs::path& dataRoot, const engine::ProjectSettings& pr
     }
     LoadTyped<autoplay::AutoplaySettings>("Autoplay");
     LoadTyped<sound::AudioInfo>("AudioInfo");
+    LoadTyped<sound::SoundMix>("SoundMix");
 
     engine::Localization locales;  // each bad locale file is an error line
     locales.Init(dataRoot);

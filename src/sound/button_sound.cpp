@@ -16,7 +16,7 @@ void ButtonSound::Reflect(engine::TypeBuilder<ButtonSound>& t) {
 void ButtonSound::PlaySoundEffect() {
     if (!shell::PlayerData::Instance()->settings->Value().isSoundEnable) return;
     SoundControl* control = SoundControl::Instance.Get();
-    if (control && buttonPressedAudioClip) control->PlayOnNewVoice(buttonPressedAudioClip);
+    if (control && buttonPressedAudioClip) control->PlayOnExtraVoice(buttonPressedAudioClip);
 }
 
 }  // namespace sound

@@ -1,10 +1,14 @@
 #include "sound/sound_control.h"
 
+#include <algorithm>
+
+#include "engine/audio/audio_module.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_loader.h"
 #include "engine/core/time.h"
 #include "sound/another_audio_source_destroyer.h"
+#include "sound/localized_clip.h"
 #include "shell/player_data.h"
 
 namespace sound {
@@ -23,6 +27,11 @@ void ChangeSaved(F change) {
 
 void SaveSettingsRecord() { shell::PlayerData::Instance()->settings->Save(); }
 
+const SoundMix& MixOr(const std::shared_ptr<SoundMix>& mix) {
+    static const SoundMix defaults;
+    return mix ? *mix : defaults;
+}
+
 }  // namespace
 
 engine::Ref<SoundControl> SoundControl::Instance;
@@ -31,11 +40,13 @@ void SoundControl::Reflect(engine::TypeBuilder<SoundControl>& t) {
     t.Field("ambientSource", &SoundControl::ambientSource)
         .Field("effectsSource", &SoundControl::effectsSource)
         .Field("fadingSource", &SoundControl::fadingSource)
+        .Field("voiceSource", &SoundControl::voiceSource)
         .Field("musicFadeSeconds", &SoundControl::musicFadeSeconds)
         .Field("audioListener", &SoundControl::audioListener)
         .Field("anotherAudioSourceTemplate", &SoundControl::anotherAudioSourceTemplate)
         .Field("playingAudioClip", &SoundControl::playingAudioClip)
         .Field("audioInfo", &SoundControl::audioInfo)
+        .Field("soundMix", &SoundControl::soundMix)
         .Method("PlayEffect", static_cast<void (SoundControl::*)(const std::string&)>(&SoundControl::PlayEffect))
         .Method("PauseAmbient", &SoundControl::PauseAmbient)
         .Method("StopEffect", &SoundControl::StopEffect)
@@ -56,10 +67,13 @@ void SoundControl::OnCreate() {
     if (!Instance) Instance = this;
     else engine::Destroy(gameObject());
     SyncSoundWithSettings();
-    // The effects source sits on a child, which is not active yet while this object is created.
+    // The effects and voice sources sit on children, which are not active yet while this object
+    // is created.
     if (effectsSource) effectsSource->SetMute(!Saved().isSoundEnable);
+    if (voiceSource) voiceSource->SetMute(!Saved().isSoundEnable);
     if (ambientSource) ambientSource->SetVolume(0);
     if (effectsSource) effectsSource->SetVolume(0);
+    if (Instance.Get() == this) engine::AudioModule::CurrentMixer().SetLimiter(MixOr(soundMix).Limiter());
 }
 
 void SoundControl::OnStart() {
@@ -67,10 +81,22 @@ void SoundControl::OnStart() {
 }
 
 void SoundControl::Tick() {
-    const shell::Settings& settings = Saved();
-    if (ambientSource) ambientSource->SetVolume(settings.ambientVolumeCoefficient);
+    TickVoices();
+    const float ambient = Saved().ambientVolumeCoefficient * voice_.DuckGain();
+    if (ambientSource) ambientSource->SetVolume(ambient);
     if (effectsSource) effectsSource->SetVolume(EffectVolume());
-    TickFade(settings.ambientVolumeCoefficient);
+    TickFade(ambient);
+}
+
+void SoundControl::TickVoices() {
+    if (voiceSource) {
+        const engine::Time& time = engine::Time::Get();
+        voice_.Tick(*voiceSource, MixOr(soundMix), time.time, time.deltaTime);
+        voiceSource->SetVolume(VoiceVolume());
+    }
+    std::erase_if(extraVoices_, [](const engine::Ref<engine::AudioSource>& v) { return !v; });
+    const float volume = EffectVolume();
+    for (const engine::Ref<engine::AudioSource>& extra : extraVoices_) extra->SetVolume(volume);
 }
 
 void SoundControl::TickFade(float ambientCoefficient) {
@@ -167,7 +193,7 @@ void SoundControl::PlayEffectOnce(std::shared_ptr<engine::AudioClip> clip) {
 
 void SoundControl::PlayCustomEffectClip(std::shared_ptr<engine::AudioClip> clip, std::optional<float>,
                                         bool isLooped) {
-    if (!clip) return;
+    if (!clip || ExtraVoiceOf(*clip)) return;
     if (effectsSource->isPlaying()) {
         PlayAnotherCustomEffectClip(std::move(clip));
         return;
@@ -184,10 +210,27 @@ void SoundControl::PlayCustomEffectClip(std::shared_ptr<engine::AudioClip> clip,
 void SoundControl::PlayAnotherCustomEffectClip(std::shared_ptr<engine::AudioClip> clip) {
     if (!clip || !Saved().isSoundEnable) return;
     if (playingAudioClip && playingAudioClip->Name() == clip->Name()) return;
-    PlayOnNewVoice(std::move(clip));
+    if (ExtraVoiceOf(*clip)) return;
+    PlayOnExtraVoice(std::move(clip));
 }
 
-void SoundControl::PlayOnNewVoice(std::shared_ptr<engine::AudioClip> clip) {
+engine::AudioSource* SoundControl::ExtraVoiceOf(const engine::AudioClip& clip) const {
+    for (const engine::Ref<engine::AudioSource>& extra : extraVoices_)
+        if (extra && extra->isPlaying() && extra->clip && extra->clip->Name() == clip.Name()) return extra.Get();
+    return nullptr;
+}
+
+std::size_t SoundControl::ExtraVoices() const {
+    return static_cast<std::size_t>(std::count_if(extraVoices_.begin(), extraVoices_.end(),
+                                                  [](const auto& v) { return v && v->isPlaying(); }));
+}
+
+void SoundControl::PlayOnExtraVoice(std::shared_ptr<engine::AudioClip> clip) {
+    if (!clip) return;
+    if (engine::AudioSource* playing = ExtraVoiceOf(*clip)) {
+        playing->Play();
+        return;
+    }
     if (!anotherAudioSourceTemplate) return;
     engine::GameObject* voice = engine::Instantiate(*anotherAudioSourceTemplate, transform());
     if (!voice) return;
@@ -202,9 +245,10 @@ void SoundControl::PlayOnNewVoice(std::shared_ptr<engine::AudioClip> clip) {
     source->clip = std::move(clip);
     source->SetTime(0);
     voice->SetActive(true);
-    source->SetVolume(1);
+    source->SetVolume(EffectVolume());
     source->Play();
     destroyer->isPlayingStarted = true;
+    extraVoices_.emplace_back(source);
 }
 
 void SoundControl::StopEffect() {
@@ -217,9 +261,37 @@ void SoundControl::StopEffect() {
 
 bool SoundControl::IsEffectPlaying() const { return effectsSource && effectsSource->isPlaying(); }
 
+// ---- voice lines --------------------------------------------------------------------------------
+
+void SoundControl::Say(VoiceLine line) {
+    SoundControl* control = Instance.Get();
+    if (!control) return;
+    const std::string& term = MixOr(control->soundMix).lines.Term(line);
+    if (!term.empty()) control->SayClip(LocalizedClip(term));
+}
+
+void SoundControl::SayClip(std::shared_ptr<engine::AudioClip> clip) {
+    if (!clip || !voiceSource || !Saved().isSoundEnable) return;
+    voice_.Say(*voiceSource, std::move(clip), MixOr(soundMix), engine::Time::Get().time);
+}
+
+void SoundControl::SayNow(std::shared_ptr<engine::AudioClip> clip) {
+    if (!voiceSource) return;
+    if (!Saved().isSoundEnable) clip = nullptr;
+    voice_.SayNow(*voiceSource, std::move(clip), MixOr(soundMix));
+}
+
+void SoundControl::StopVoice() {
+    if (voiceSource) voice_.Stop(*voiceSource);
+}
+
 // ---- volume -------------------------------------------------------------------------------------
 
-float SoundControl::EffectVolume() const { return Saved().effectVolumeCoefficient * workingEffectVolume_; }
+float SoundControl::EffectVolume() const {
+    return Saved().effectVolumeCoefficient * workingEffectVolume_ * voice_.DuckGain();
+}
+
+float SoundControl::VoiceVolume() const { return Saved().effectVolumeCoefficient * MixOr(soundMix).voiceVolume; }
 
 void SoundControl::SetVolumeCoefficient(float newAmount) {
     ChangeSaved([newAmount](shell::Settings& s) {

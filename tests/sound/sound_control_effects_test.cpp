@@ -1,5 +1,5 @@
 // SoundControl effects: configured one-shots, custom clips on the effects source, and extra voices
-// layered over it that remove themselves when their clip ends.
+// layered over it at the effect volume, one per clip, that remove themselves when their clip ends.
 #include "sound/sound_fixture.h"
 
 namespace sound_test {
@@ -55,7 +55,7 @@ TEST_F(SoundControlEffects, CustomClipOccupiesTheEffectsSourceAtTheEffectCoeffic
     EXPECT_FALSE(control->IsEffectPlaying());
 }
 
-TEST_F(SoundControlEffects, FurtherClipsWhileBusyLayerOnExtraVoicesAtFullVolume) {
+TEST_F(SoundControlEffects, FurtherClipsWhileBusyLayerOnExtraVoicesAtTheEffectVolume) {
     control->SetEffectVolumeCoefficient(0.5f);
     Frame();
     control->PlayCustomEffectClip(drill, std::nullopt, false);
@@ -65,7 +65,7 @@ TEST_F(SoundControlEffects, FurtherClipsWhileBusyLayerOnExtraVoicesAtFullVolume)
     EXPECT_TRUE(voice->isPlayingStarted);
     ASSERT_TRUE(voice->audioSource);
     EXPECT_EQ(voice->audioSource->clip, click);
-    EXPECT_EQ(voice->audioSource->volume(), 1.0f);
+    EXPECT_FLOAT_EQ(voice->audioSource->volume(), 0.5f);
     EXPECT_TRUE(voice->audioSource->isPlaying());
     EXPECT_EQ(voice->gameObject()->parent(), control->gameObject());
     EXPECT_EQ(control->playingAudioClip, drill);  // an extra voice does not change it
@@ -75,7 +75,13 @@ TEST_F(SoundControlEffects, FurtherClipsWhileBusyLayerOnExtraVoicesAtFullVolume)
     control->PlayCustomEffectClip(pop, std::nullopt, false);
     EXPECT_EQ(Voices(), 2u);
     Frame();
-    EXPECT_NEAR(out.peak, 0.2f * 0.5f + 0.3f + 0.3f, 1e-5);
+    EXPECT_NEAR(out.peak, (0.2f + 0.3f + 0.3f) * 0.5f, 1e-5);
+
+    // The parent's volume reaches the voices already playing from the next frame on.
+    control->SetVolumeCoefficient(0.36f);
+    Frame();
+    EXPECT_FLOAT_EQ(voice->audioSource->volume(), 0.36f);
+    EXPECT_NEAR(out.peak, (0.2f + 0.3f + 0.3f) * 0.36f, 1e-5);
 }
 
 TEST_F(SoundControlEffects, AnExtraVoiceIsDestroyedOnTheFrameAfterItsClipEnds) {
@@ -95,20 +101,26 @@ TEST_F(SoundControlEffects, AnUnstartedVoiceIsNeverRemoved) {
     EXPECT_EQ(Voices(), 1u);
 }
 
-TEST_F(SoundControlEffects, PerFrameRequestsAreHeardOnceOnTheSourceAndOncePerFrameOverAnotherClip) {
+TEST_F(SoundControlEffects, PerFrameRequestsAreHeardOnceOnTheSourceOrOnOneExtraVoice) {
     for (int i = 0; i < 5; ++i) {
         control->PlayCustomEffectClip(drill, std::nullopt, false);
         Frame();
     }
     EXPECT_EQ(Voices(), 0u);
 
+    // Over another clip the requests share one extra voice, and while that voice plays the clip the
+    // free effects source does not start it a second time.
     control->StopEffect();
-    control->PlayCustomEffectClip(brush, std::nullopt, false);
-    for (int i = 0; i < 5; ++i) {
+    auto shortBrush = Tone("brush", 0.2, 0.2f);
+    control->PlayCustomEffectClip(shortBrush, std::nullopt, false);
+    for (int i = 0; i < 30; ++i) {
         control->PlayCustomEffectClip(drill, std::nullopt, false);
         Frame();
+        ASSERT_LE(out.peak, 0.4f + 1e-6f) << "frame " << i;  // brush and drill, never two drills
     }
-    EXPECT_EQ(Voices(), 5u);
+    EXPECT_EQ(Voices(), 1u);
+    EXPECT_FALSE(control->IsEffectPlaying());
+    EXPECT_NEAR(out.peak, 0.2f, 1e-6);
 }
 
 TEST_F(SoundControlEffects, AfterStopEffectTheNextClipStartsOnTheSourceAgain) {

@@ -144,17 +144,22 @@ TEST_F(SettingsTest, TheSliderShowsTheSavedVolumeAndSetsBothVolumes) {
     EXPECT_NE(store.GetString("Settings"), stored);
 }
 
-TEST_F(SettingsTest, EveryClickMakesItsOwnVoiceAndNoneWhileTheSoundIsOff) {
+TEST_F(SettingsTest, EveryClickIsHeardOnOneVoiceAndNoneWhileTheSoundIsOff) {
     sound->anotherAudioSourceTemplate = engine::Resources::Load<engine::Template>("AnotherAudioSource");
     auto* click = InSettings<sound::ButtonSound>("SafeArea/Panel/RateUs/RateButton");
     ASSERT_TRUE(click && click->buttonPressedAudioClip);
     auto voices = [&] { return sound->gameObject()->GetComponentsInChildren<sound::AnotherAudioSourceDestroyer>().size(); };
     click->PlaySoundEffect();
-    click->PlaySoundEffect();
-    EXPECT_EQ(voices(), 2u);
+    Frame(2);
+    auto* voice = sound->gameObject()->GetComponentInChildren<sound::AnotherAudioSourceDestroyer>();
+    ASSERT_TRUE(voice);
+    EXPECT_GT(voice->audioSource->time(), 0);
+    click->PlaySoundEffect();  // the second click starts the sound again rather than doubling it
+    EXPECT_EQ(voices(), 1u);
+    EXPECT_EQ(voice->audioSource->time(), 0);
     sound->ChangeSoundStatus();
     click->PlaySoundEffect();
-    EXPECT_EQ(voices(), 2u);
+    EXPECT_EQ(voices(), 1u);
 }
 
 }  // namespace

@@ -72,8 +72,9 @@ void AddVoice(const S* src, int channels, std::int64_t frames, float gain, float
     else AddStereo(src, frames, gain, mix);
 }
 
-void ScaleAndClamp(float* mix, std::int64_t frames, float gain) {
-    for (std::int64_t i = 0; i < 2 * frames; ++i) mix[i] = std::clamp(mix[i] * gain, -1.0f, 1.0f);
+void Scale(float* mix, std::int64_t frames, float gain) {
+    if (gain == 1) return;
+    for (std::int64_t i = 0; i < 2 * frames; ++i) mix[i] *= gain;
 }
 
 }  // namespace
@@ -162,7 +163,10 @@ void Mixer::RenderBlock(std::int64_t frames, AudioOutput* output) {
     }
     std::erase_if(voices_, [](const Voice& v) { return v.ended; });
     if (!output) return;
-    if (mix) ScaleAndClamp(mix, frames, gain);
+    if (mix) {
+        Scale(mix, frames, gain);
+        limiter_.Process(mix, frames);
+    }
     output->Submit(block_.data(), static_cast<std::size_t>(frames));
 }
 

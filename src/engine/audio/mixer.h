@@ -11,13 +11,15 @@
 // of that Advance are rendered, so a listener may play or stop voices), and from then on its id
 // reads as VoiceState::None. Stop removes a voice without raising `voiceEnded`. A looping voice
 // wraps seamlessly. The listener switch and the master gain scale the mix only: voices go on
-// advancing while the listener is off. The output is clamped to [-1, 1].
+// advancing while the listener is off. The master mix then goes through a limiter (-1 dBFS unless
+// set otherwise), so however many voices add up, no sample goes over its ceiling.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_output.h"
+#include "engine/audio/limiter.h"
 #include "engine/core/event.h"
 
 namespace engine {
@@ -56,6 +58,8 @@ public:
 
     void SetMasterGain(float gain);
     float MasterGain() const { return masterGain_; }
+    void SetLimiter(const LimiterSettings& settings) { limiter_.Configure(settings); }
+    const Limiter& limiter() const { return limiter_; }
     void SetListenerEnabled(bool enabled) { listenerEnabled_ = enabled; }
     bool ListenerEnabled() const { return listenerEnabled_; }
 
@@ -86,6 +90,7 @@ private:
     std::vector<Voice> voices_;
     std::vector<float> block_;
     std::vector<VoiceId> ended_;
+    Limiter limiter_;
     VoiceId nextId_ = 1;
     double pendingFrames_ = 0;
     float masterGain_ = 1;

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/audio/audio_format.h"
+#include "engine/audio/limiter.h"
 #include "engine/audio/mixer.h"
 
 namespace engine {
@@ -82,7 +83,7 @@ TEST_F(MixerTest, RendersExactlyTheElapsedFrames) {
 
 TEST_F(MixerTest, LoopWrapsSeamlessly) {
     std::vector<float> ramp(1000);
-    for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<float>(i) / 1000;
+    for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<float>(i) / 2000;  // under the limiter
     VoiceId voice = mixer.Play(AudioClip::FromSamples("ramp", 1, kMixRate, ramp), {.loop = true});
     Step(4);
     ASSERT_EQ(out.Frames(), 3200u);
@@ -200,17 +201,18 @@ TEST_F(MixerTest, SilencedVoicesStillAdvance) {
     }
 }
 
-TEST_F(MixerTest, OverlappingVoicesSumAndClamp) {
-    auto clip = Constant(0.25, 0.3f);
+TEST_F(MixerTest, OverlappingVoicesSumAndTheLimiterHoldsTheCeiling) {
+    auto clip = Constant(0.25, 0.2f);
     mixer.Play(clip);
     Step(6);
     mixer.Play(clip, {.volume = 2});
     Step(15);
-    EXPECT_TRUE(out.Holds(0, 4800, 0.3f));
-    EXPECT_TRUE(out.Holds(4800, 12000, 0.9f));
-    EXPECT_TRUE(out.Holds(12000, 16800, 0.6f));
+    EXPECT_TRUE(out.Holds(0, 4800, 0.2f));
+    EXPECT_TRUE(out.Holds(4800, 12000, 0.6f));  // under the ceiling the sum is untouched
+    EXPECT_TRUE(out.Holds(12000, 16800, 0.4f));
     EXPECT_EQ(ended.size(), 2u);
 
+    const float ceiling = DecibelsToGain(-1);
     out.mix.clear();
     for (int i = 0; i < 2; ++i) mixer.Play(Constant(0.1, 0.6f, 2));
     Step();
@@ -218,9 +220,16 @@ TEST_F(MixerTest, OverlappingVoicesSumAndClamp) {
     Step();
     mixer.Play(Constant(0.1, -0.6f, 1), {.volume = 3});
     Step();
-    EXPECT_TRUE(out.Holds(0, 800, 1.0f));       // 1.2
-    EXPECT_TRUE(out.Holds(800, 1600, -0.6f));   // 1.2 - 1.8
-    EXPECT_TRUE(out.Holds(1600, 2400, -1.0f));  // 1.2 - 3.6
+    EXPECT_TRUE(out.Holds(0, 800, ceiling));  // 1.2
+    EXPECT_TRUE(out.Holds(1600, 2400, -ceiling));  // 1.2 - 3.6
+    for (float sample : out.mix) ASSERT_LE(std::abs(sample), ceiling * 1.000001f);
+
+    Mixer lower;
+    lower.SetLimiter({.ceilingDecibels = -6, .releaseSeconds = 0.2f});
+    CaptureOutput lowered;
+    lower.Play(Constant(0.1, 0.9f, 2));
+    lower.Advance(kStep, &lowered);
+    EXPECT_TRUE(lowered.Holds(0, 800, DecibelsToGain(-6)));
 }
 
 TEST_F(MixerTest, StereoKeepsSidesAndMonoFillsBoth) {

@@ -1,11 +1,13 @@
 #pragma once
 // The audio device, fed through SDL's queue. The queue is kept short so that what is heard lags
 // the game by at most about kMaxQueuedSeconds: a block that arrives while the queue already holds
-// more than that is dropped. When no device can be opened the output logs one warning, reports
+// more than that is dropped. When no device can be opened the output logs one warning (and the
+// audio library's own error lines are kept off the console), reports
 // itself unavailable and discards everything (the game goes on silent).
 #include <cstdint>
 
 #include "engine/audio/audio_output.h"
+#include "engine/platform/sdl/quiet_alsa.h"
 
 namespace engine {
 
@@ -25,6 +27,7 @@ public:
     double QueuedSeconds() const;
 
 private:
+    QuietAlsa quietAlsa_;  // made first, gone last
     bool subsystem_ = false;
     std::uint32_t device_ = 0;
 };
