@@ -4,7 +4,10 @@
 (templates/Ui/SettingsPanel.json).
 
 Run from anywhere: python3 tools/make_screens.py. Edit this script, not its output."""
-from uikit import (DIM, INK, Node, button, image, label, listener, rect, ref, safe_area, stretch, template,
+import json
+import os
+
+from uikit import (DATA, DIM, INK, Node, button, image, label, listener, rect, ref, safe_area, stretch, template,
                    write)
 
 SCRIPT = "make_screens.py"
@@ -13,17 +16,24 @@ ANSWERS = range(2, 11)  # every sum the gate can draw
 STARS = 5
 
 
+def own_name(code):
+    """The language's name in that language, from its locale."""
+    with open(os.path.join(DATA, "locales", code + ".json"), encoding="utf-8") as f:
+        return json.load(f)["name"]
+
+
 def parental_gate():
     root = Node("ParentalGate", stretch())
     image(root, "ui/white", color=DIM)  # dims and blocks what lies beneath
     popup = root.comp("UICaptchaPopup")
     panel = safe_area(root).child("Panel", rect(size=(1200, 800)))
     image(panel, "ui/panel")
-    icon = panel.child("Icon", rect(pos=(-470, 270), size=(150, 150)))
+    icon = panel.child("Icon", rect(pos=(-480, 290), size=(130, 130)))
     image(icon, "ui/icon_parents", raycastTarget=False)
-    # The title's box starts right of the padlock, so no language's title runs into it.
+    # The title's box starts right of the padlock and the hint's below it, so no language's text
+    # runs into it.
     label(panel, "Title", "gate/title", (85, 290), (920, 100), font=60)
-    label(panel, "Hint", "gate/hint", (0, 190), (1000, 70), font=40)
+    label(panel, "Hint", "gate/hint", (0, 180), (1000, 70), font=40)
     equation = label(panel, "Equation", None, (0, 75), (800, 140), font=100, text="1+1=")
     wrong = equation.comp("TweenAnimation", animationType="Color", endValueColor="#E8505B", duration=0.8,
                           loops=2, loopType="Yoyo", easeType="InOutSine", autoPlay=False)
@@ -49,15 +59,16 @@ def settings_panel():
     root = Node("SettingsPanel", stretch())
     image(root, "ui/white", color=DIM)
     settings = root.comp("UISettingsPanel")
-    panel = safe_area(root).child("Panel", rect(size=(1500, 960)))
+    # Low enough for a 16:9 screen's safe area with a notch (about 960 units high).
+    panel = safe_area(root).child("Panel", rect(size=(1500, 880)))
     image(panel, "ui/panel")
-    label(panel, "Title", "settings/title", (0, 390), (900, 100), font=72)
-    close, close_button = button(panel, "CloseButton", "ui/btn_close", (680, 390), (150, 150),
+    label(panel, "Title", "settings/title", (0, 355), (900, 100), font=72)
+    close, close_button = button(panel, "CloseButton", "ui/btn_close", (680, 355), (150, 150),
                                  clicks=[(root, "UISettingsPanel", "ClosePanel")])
 
     # Sound: the switch and the volume slider.
-    label(panel, "SoundLabel", "settings/sound", (-520, 260), (360, 80), font=48)
-    switch = panel.child("SoundSwitch", rect(pos=(-520, 145), size=(150, 150)))
+    label(panel, "SoundLabel", "settings/sound", (-520, 240), (360, 80), font=48)
+    switch = panel.child("SoundSwitch", rect(pos=(-520, 130), size=(150, 150)))
     view = image(switch, "ui/white", color="#FFFFFF00")
     on = switch.child("SoundOn", stretch())
     image(on, "ui/btn_sound_on", raycastTarget=False)
@@ -66,8 +77,8 @@ def settings_panel():
     switch_button = switch.comp("Button", targetGraphic=ref(view))
     switch.comp("ChangeSoundStatusButton", buttonView=ref(view), soundOnObject=ref(on), soundOffObject=ref(off),
                 button=ref(switch_button))
-    label(panel, "VolumeLabel", "settings/volume", (160, 260), (500, 80), font=48)
-    slider = panel.child("VolumeSlider", rect(pos=(160, 145), size=(600, 96)))
+    label(panel, "VolumeLabel", "settings/volume", (160, 240), (500, 80), font=48)
+    slider = panel.child("VolumeSlider", rect(pos=(160, 130), size=(600, 96)))
     track = slider.child("Track", rect((0, 0.5), (0, 0), (0, 40), anchor_max=(1, 0.5)))
     image(track, "ui/slider_track", raycastTarget=False)
     fill_area = slider.child("FillArea", rect((0, 0.5), (0, 0), (-8, 32), anchor_max=(1, 0.5)))
@@ -79,9 +90,10 @@ def settings_panel():
     volume = slider.comp("Slider", fillRect=ref(fill), handleRect=ref(handle), targetGraphic=ref(knob))
     slider.comp("SoundVolumeControl", volumeSlider=ref(volume))
 
-    # Languages: one button each, and the voice button saying the current language's name; the
-    # row's label sits over the language buttons, clear of the voice button.
-    label(panel, "LanguageLabel", "settings/language", (-320, 20), (360, 80), font=48)
+    # Languages: one button each, named in its own language (a parent who cannot read the current
+    # one still finds theirs), and the voice button saying the current language's name; the row's
+    # label sits over the language buttons, clear of the voice button.
+    label(panel, "LanguageLabel", "settings/language", (-320, 15), (360, 80), font=48)
     for i, code in enumerate(LANGUAGES):
         node, b = button(panel, "Language_" + code, "ui/white", (-420 + i * 280, -85), (260, 110))
         node.components[0]["fields"]["color"] = "#FFFFFF00"
@@ -89,7 +101,7 @@ def settings_panel():
         image(selected, "ui/btn_language_pill", raycastTarget=False)
         unselected = node.child("Unselected", stretch(), active=False)
         image(unselected, "ui/btn_language_pill", color="#FFFFFF99", raycastTarget=False)
-        label(node, "Name", "language/" + code, (0, 0), (240, 90), font=34)
+        label(node, "Name", None, (0, 0), (240, 90), font=40, text=own_name(code))
         node.comp("ChangeLanguageButton", localizeButton=ref(b), localizationCode=code,
                   activeObjectIfEnabled=ref(selected), activeObjectIfDisabled=ref(unselected))
     voice, voice_button = button(panel, "VoiceButton", "ui/btn_voice", (-620, -85), (130, 130), click_sound=False)
@@ -97,10 +109,10 @@ def settings_panel():
     voice.comp("LocalizedAudioButton", button=ref(voice_button), localizationComponent=ref(said.components[1]))
 
     # Rate-us: stars, the rate button behind the gate, and the thanks, all above the panel's trim.
-    block = panel.child("RateUs", rect(pos=(0, -320), size=(1300, 240)))
+    block = panel.child("RateUs", rect(pos=(0, -300), size=(1300, 220)))
     rate = block.comp("UIRateUS")
-    label(block, "Title", "rate/title", (-330, 80), (600, 70), font=44)
-    stars = block.child("Stars", rect(pos=(-330, -30), size=(650, 130)))
+    label(block, "Title", "rate/title", (-330, 70), (600, 70), font=44)
+    stars = block.child("Stars", rect(pos=(-330, -35), size=(650, 130)))
     row = stars.comp("UIStarsContainer", activeStarSprite="ui/star_full", disabledStarSprite="ui/star_empty")
     star_images = []
     for i in range(STARS):
@@ -108,9 +120,9 @@ def settings_panel():
                          clicks=[(stars, "UIStarsContainer", "SelectStarsCount", i + 1)])
         star_images.append(ref(star.components[0]))
     row["fields"]["starImages"] = star_images
-    rate_node, rate_button = button(block, "RateButton", "ui/btn_rate", (300, 25), (150, 150),
+    rate_node, rate_button = button(block, "RateButton", "ui/btn_rate", (300, 20), (150, 150),
                                     clicks=[(block, "UIRateUS", "OpenRateUsURL")])
-    label(rate_node, "Label", "rate/button", (0, -100), (300, 50), font=36)
+    label(rate_node, "Label", "rate/button", (0, -95), (300, 50), font=36)
     thanks = block.child("Gratitude", rect(pos=(0, -20), size=(1200, 160)), active=False)
     thanks.comp("Text", fontSize=56, color=INK, raycastTarget=False)
     thanks.comp("LocalizedText", term="rate/thanks")

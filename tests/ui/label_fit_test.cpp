@@ -1,5 +1,5 @@
-// Every localised label of the shipped grown-up screens and popups fits its box in every language
-// the game offers: no word runs past the sides, no wrapped text past the bottom.
+// Every label of the shipped grown-up screens and popups fits its box in every language the game
+// offers: no word runs past the sides, no wrapped text past the bottom.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -52,15 +52,14 @@ struct LabelFit : ScreensWorld {
     }
 };
 
-TEST_F(LabelFit, EveryLocalisedLabelFitsItsBoxInEveryLanguage) {
+TEST_F(LabelFit, EveryLabelFitsItsBoxInEveryLanguage) {
     int labels = 0;
     for (const engine::LanguageInfo& language : localization.Languages()) {
         ASSERT_TRUE(localization.SetLanguage(language.code));
         for (engine::GameObject* screen : screens) {
-            for (engine::LocalizedText* localized : screen->GetComponentsInChildren<engine::LocalizedText>(true)) {
-                localized->Localize(true);
-                const engine::Text* label = localized->gameObject()->GetComponent<engine::Text>();
-                if (!label) continue;
+            // Localised labels in the language, the others (the language names) as they are.
+            for (const engine::Text* label : screen->GetComponentsInChildren<engine::Text>(true)) {
+                if (auto* localized = label->gameObject()->GetComponent<engine::LocalizedText>()) localized->Localize(true);
                 ++labels;
                 EXPECT_EQ(Overflow(*label), "") << language.code << " " << PathOf(label->transform()) << " \""
                                                 << label->text << "\"";
@@ -70,8 +69,9 @@ TEST_F(LabelFit, EveryLocalisedLabelFitsItsBoxInEveryLanguage) {
     EXPECT_GT(labels, 0);
 }
 
-// The gate's title box (which holds its text in every language, above) stays clear of the padlock.
-TEST_F(LabelFit, TheGateTitleKeepsClearOfThePadlock) {
+// The gate's title and hint boxes (which hold their text in every language, above) stay clear of
+// the padlock.
+TEST_F(LabelFit, TheGateTitleAndHintKeepClearOfThePadlock) {
     engine::Transform* panel = gate->equation->transform()->parent();
     const auto box = [&](const char* name) {
         auto* t = panel->Find(name)->gameObject()->GetComponent<engine::RectTransform>();
@@ -79,10 +79,13 @@ TEST_F(LabelFit, TheGateTitleKeepsClearOfThePadlock) {
         const engine::Vec2 at = t->anchoredPosition();
         return engine::Rect{at.x + r.x, at.y + r.y, r.width, r.height};
     };
-    const engine::Rect title = box("Title");
     const engine::Rect icon = box("Icon");
-    const bool apart = title.min().x >= icon.max().x || icon.min().y >= title.max().y || icon.max().y <= title.min().y;
-    EXPECT_TRUE(apart) << "title from x " << title.x << ", padlock to x " << icon.max().x;
+    for (const char* name : {"Title", "Hint"}) {
+        const engine::Rect text = box(name);
+        const bool apart = text.min().x >= icon.max().x || icon.min().y >= text.max().y || icon.max().y <= text.min().y;
+        EXPECT_TRUE(apart) << name << " at " << text.x << "," << text.y << ", padlock to " << icon.max().x << ","
+                           << icon.min().y;
+    }
 }
 
 }  // namespace

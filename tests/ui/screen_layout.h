@@ -5,6 +5,8 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/render/rect.h"
@@ -49,5 +51,45 @@ inline void PrintTo(const Phone& phone, std::ostream* out) {
 
 // A 16:9 screen, a 19.5:9 one, and the latter with a notch.
 inline const Phone kPhones[] = {{1920, 1080, false}, {2340, 1080, false}, {2340, 1080, true}};
+
+// A screen of some shape with a safe area (normalised; the whole screen when it has no insets).
+struct ScreenShape {
+    int width, height;
+    engine::Rect safeArea{0, 0, 1, 1};
+
+    void Apply() const {
+        engine::Screen::Get().SetSize(width, height);
+        engine::Screen::Get().SimulateSafeArea(safeArea);
+    }
+    // The safe area in pixels.
+    engine::Rect SafeBox() const {
+        return {safeArea.x * width, safeArea.y * height, safeArea.width * width, safeArea.height * height};
+    }
+};
+
+inline void PrintTo(const ScreenShape& shape, std::ostream* out) {
+    *out << shape.width << "x" << shape.height << " safe " << shape.safeArea.x << "," << shape.safeArea.y << ","
+         << shape.safeArea.width << "," << shape.safeArea.height;
+}
+
+// 4:3, 16:9, 19.5:9 and 21:9 screens, each whole, with a landscape notch and rounded corners, and
+// with a notch's strip on the left and the top kept clear.
+inline std::vector<ScreenShape> AllScreenShapes() {
+    const engine::Rect insets[] = {{0, 0, 1, 1}, {0.054f, 0.056f, 0.892f, 0.888f}, {0.05f, 0, 0.9f, 0.95f}};
+    const std::pair<int, int> sizes[] = {{1024, 768}, {1280, 720}, {1920, 1080}, {2340, 1080}, {1560, 720}, {2520, 1080}};
+    std::vector<ScreenShape> shapes;
+    for (auto [w, h] : sizes)
+        for (const engine::Rect& safe : insets) shapes.push_back({w, h, safe});
+    return shapes;
+}
+
+// Slack for rounding, in pixels.
+constexpr float kInsideSlack = 0.5f;
+
+inline bool Inside(const engine::Rect& box, const engine::Rect& area) {
+    return box.x >= area.x - kInsideSlack && box.y >= area.y - kInsideSlack &&
+           box.x + box.width <= area.x + area.width + kInsideSlack &&
+           box.y + box.height <= area.y + area.height + kInsideSlack;
+}
 
 }  // namespace testing_ui

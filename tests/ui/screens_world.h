@@ -1,7 +1,8 @@
 #pragma once
 // The grown-up screens from their shipped templates: a PanelManager holding the settings panel and
-// the parental gate, the sound service, the game's locales, an in-memory store, and a URL opener
+// the parental gate on a canvas scaled as the shipped persistent scene's, the sound service, the game's locales, an in-memory store, and a URL opener
 // that records instead of launching anything.
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,9 @@ struct ScreensWorld : testing_office::InMemoryStore, testing_core::EngineFixture
             return true;
         });
         sound = testing_office::MakeSoundControl(scene);
+        engine::Json canvas = {{"id", 2}, {"type", "Canvas"}, {"fields", ShippedCanvasFields()}};
         auto roots = Build(R"([{"id": 1, "name": "PanelsCanvas", "transform": {"type": "RectTransform"},
-            "components": [{"id": 2, "type": "Canvas"}, {"id": 3, "type": "PanelManager"}]}])");
+            "components": [)" + canvas.dump() + R"(, {"id": 3, "type": "PanelManager"}]}])");
         panels = roots[0]->GetComponent<shell::PanelManager>();
         settings = engine::Instantiate("Ui/SettingsPanel", roots[0]->transform());
         settings->SetActive(false);
@@ -52,6 +54,17 @@ struct ScreensWorld : testing_office::InMemoryStore, testing_core::EngineFixture
     ~ScreensWorld() override {
         engine::UrlOpener::SetLauncher(savedLauncher);
         engine::Localization::SetCurrent(nullptr);
+    }
+    // The Canvas fields of the persistent scene's panel canvas.
+    static engine::Json ShippedCanvasFields() {
+        std::ifstream in(std::string(DENTIST_DATA_DIR) + "/scenes/Scene_Persistent.json");
+        const engine::Json scene = engine::Json::parse(in);
+        for (const auto& object : scene["objects"])
+            if (object.value("name", "") == "PanelsCanvas")
+                for (const auto& c : object["components"])
+                    if (c["type"] == "Canvas") return c.value("fields", engine::Json::object());
+        ADD_FAILURE() << "the persistent scene has no PanelsCanvas";
+        return engine::Json::object();
     }
     void Seconds(double s) { Frame(static_cast<int>(s * 60 + 0.5)); }
     // The component T on the object at `path` below the settings panel.

@@ -1,6 +1,10 @@
 // The settings panel from its shipped template: rate-us behind the gate, the star row, the
 // language buttons, the sound switch and the volume slider, and the buttons' click voices.
+#include <map>
+#include <string>
+
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/slider.h"
 #include "sound/another_audio_source_destroyer.h"
 #include "sound/button_sound.h"
@@ -87,6 +91,20 @@ TEST_F(SettingsTest, FewerStarsMailTheSupportWithBlanksWrittenAsPercentTwenty) {
     rate->OpenUrl();
     EXPECT_EQ(opened.size(), 1u);
     EXPECT_FALSE(rate->gratitude->activeSelf());
+}
+
+// Each language button names its language in that language, whatever the current one is.
+TEST_F(SettingsTest, LanguageButtonsNameTheirLanguageInItself) {
+    const std::map<std::string, std::string> own{{"en", "English"}, {"es", "Español"}, {"fr", "Français"}, {"de", "Deutsch"}};
+    for (const char* current : {"en", "de"}) {
+        localization.SetLanguage(current);
+        settings->SetActive(true);
+        for (const engine::LanguageInfo& language : localization.Languages())
+            EXPECT_EQ(InSettings<engine::Text>("SafeArea/Panel/Language_" + language.code + "/Name")->text,
+                      own.at(language.code))
+                << "in " << current;
+        settings->SetActive(false);
+    }
 }
 
 TEST_F(SettingsTest, LanguageButtonsFollowTheLanguageWhoeverChangesIt) {

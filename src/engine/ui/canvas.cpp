@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -16,7 +17,8 @@ void Canvas::Reflect(TypeBuilder<Canvas>& t) {
     t.Field("sortingOrder", &Canvas::sortingOrder)
         .Field("scaleWithScreenSize", &Canvas::scaleWithScreenSize)
         .Field("referenceResolution", &Canvas::referenceResolution)
-        .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+        .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .Field("expand", &Canvas::expand);
 }
 
 ComponentList<Canvas>* Canvas::ActiveList(bool make) {
@@ -47,6 +49,7 @@ float Canvas::ScaleFactorFor(int w, int h) const {
                                                                      : ProjectSettings::Current().referenceResolution;
     if (ref.x <= 0 || ref.y <= 0) return 1.0f;
     float logW = std::log2(static_cast<float>(w) / ref.x), logH = std::log2(static_cast<float>(h) / ref.y);
+    if (expand) return std::exp2(std::min(logW, logH));
     return std::exp2(Lerp(logW, logH, Clamp01(matchWidthOrHeight)));
 }
 

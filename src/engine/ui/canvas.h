@@ -2,7 +2,8 @@
 // Canvas: the root of a UI tree, drawn over the world in rising sortingOrder. Its object's
 // RectTransform is made to cover the screen: with scaleWithScreenSize the canvas is
 // referenceResolution units large in the matched direction (matchWidthOrHeight: 0 = match width,
-// 1 = match height, between: a blend in log space), otherwise one unit is one pixel. The
+// 1 = match height, between: a blend in log space; with expand, the smaller of the two scales, so
+// the whole reference rectangle is on every screen), otherwise one unit is one pixel. The
 // reference resolution defaults to the project's. UI space below a canvas is screen pixels
 // (origin bottom-left) once through the canvas's scale, so a UI element's localToWorldMatrix
 // maps its local space onto the screen.
@@ -23,6 +24,7 @@ public:
     bool scaleWithScreenSize = true;
     Vec2 referenceResolution;  // zero: the project's
     float matchWidthOrHeight = 0;
+    bool expand = false;  // instead of matchWidthOrHeight: fit the reference rectangle inside the screen
 
     // Screen pixels per canvas unit for a screen of this size.
     float ScaleFactorFor(int screenWidth, int screenHeight) const;

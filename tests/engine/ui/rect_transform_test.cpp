@@ -70,6 +70,11 @@ TEST_F(RectTransformTest, TheCanvasScaleMatchesWidthHeightOrBetween) {
         canvas->matchWidthOrHeight = c.match;
         EXPECT_NEAR(canvas->ScaleFactorFor(c.w, c.h), c.scale, 1e-5f) << c.w << "x" << c.h << " " << c.match;
     }
+    // Expanded, the whole reference rectangle is on the screen: wide screens match the height, tall
+    // ones the width.
+    canvas->expand = true;
+    for (const Case& c : {Case{2340, 1080, 0, 1}, Case{1024, 768, 1, 1024 / 1920.0f}, Case{960, 540, 0.5f, 0.5f}})
+        EXPECT_NEAR(canvas->ScaleFactorFor(c.w, c.h), c.scale, 1e-5f) << c.w << "x" << c.h << " expanded";
     canvas->scaleWithScreenSize = false;
     EXPECT_EQ(canvas->ScaleFactorFor(960, 540), 1);
 }
