@@ -82,6 +82,9 @@ const std::map<std::string, Flag>& Flags() {
         {"--open-link", {true, [](Options& o, const std::string& v) { o.openLink = v; return v == "store" || v == "mail" || v == "privacy"; }, "store|mail|privacy: with --autoplay, open that outside link once, through the parental gate"}},
         {"--wrong-answer-first", {false, [](Options& o, const std::string&) { return o.wrongAnswerFirst = true; }, "with --open-link: answer the parental gate wrong once before the right answer"}},
         {"--seed", {true, [](Options& o, const std::string& v) { std::uint64_t n; if (!ParseUnsigned(v, n)) return false; o.seed = n; return true; }, "N: seed the random source, so a run repeats exactly (default: from the clock)"}},
+        // Play options and how the built-in player moves its finger.
+        {"--access", {true, [](Options& o, const std::string& v) { std::string why; return shell::ParseAccessOptions(v, o.access, why); }, "LIST: play with these options for this run only, not saved (any of steady-hands,calm,left-hand, comma-separated)"}},
+        {"--autoplay-style", {true, [](Options& o, const std::string& v) { o.stillFinger = v == "still"; return v == "still" || v == "default"; }, "default|still: with --autoplay, still holds each working point on its target without rubbing"}},
         {"--help", {false, [](Options& o, const std::string&) { return o.help = true; }, "print this help"}},
     };
     return flags;
@@ -124,6 +127,10 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
     }
     if (options.wrongAnswerFirst && options.openLink.empty()) {
         error = "--wrong-answer-first needs --open-link";
+        return std::nullopt;
+    }
+    if (options.stillFinger && !options.autoplay) {
+        error = "--autoplay-style needs --autoplay";
         return std::nullopt;
     }
     if (options.levels && !options.autoplay) {

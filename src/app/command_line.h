@@ -7,6 +7,7 @@
 
 #include "app/game_services.h"
 #include "app/presentation.h"
+#include "shell/accessibility.h"
 
 namespace app {
 
@@ -27,6 +28,8 @@ struct Options {
     std::string openLink;       // with autoplay: "store", "mail" or "privacy", opened once through the gate
     bool wrongAnswerFirst = false;  // with openLink: the gate is answered wrong once first
     std::optional<std::uint64_t> seed;  // of the engine's random source; none: from the clock
+    shell::AccessOptions access;        // play options for this run only (not saved)
+    bool stillFinger = false;           // with autoplay: working points held still, never rubbed
     PresentationOptions presentation;
     ServiceOptions services;
 };

@@ -13,6 +13,7 @@
 #include "office/character_config.h"
 #include "office/level_operations_config.h"
 #include "office/levels_config.h"
+#include "shell/accessibility.h"
 #include "shell/game_settings.h"
 #include "sound/audio_info.h"
 #include "sound/sound_mix.h"
@@ -99,6 +100,10 @@ void ValidateConfigs(const fs::path& dataRoot, const engine::ProjectSettings& pr
                         *scene);
     }
     LoadTyped<autoplay::AutoplaySettings>("Autoplay");
+    if (auto access = LoadTyped<shell::AccessibilityTuning>("Accessibility")) {
+        shell::AccessibilityTuning checked = *access;
+        checked.ReplaceValuesOutOfRange();
+    }
     LoadTyped<sound::AudioInfo>("AudioInfo");
     LoadTyped<sound::SoundMix>("SoundMix");
 

@@ -10,6 +10,7 @@
 #include "engine/core/scene_loader.h"
 #include "engine/services/save_path.h"
 #include "engine/services/termination.h"
+#include "shell/accessibility.h"
 
 namespace app {
 namespace {
@@ -37,6 +38,7 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, const st
     engine::PreferenceStore& store = session->store_;
     store.Open(saveDir);  // a folder or file it cannot use is a warning; the game plays on in memory
     engine::PreferenceStore::SetCurrent(&store);
+    shell::Accessibility::forcedForRun = options.access;
 
     // The window first: without a display the player learns what to do before any audio noise.
     std::string error;
@@ -80,6 +82,7 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, const st
         if (options.openLink == "mail") playOptions.openLink = autoplay::OutsideLink::Mail;
         if (options.openLink == "privacy") playOptions.openLink = autoplay::OutsideLink::Privacy;
         playOptions.wrongAnswerFirst = options.wrongAnswerFirst;
+        playOptions.stillFinger = options.stillFinger;
         Presentation* shots = session->presentation_.get();
         playOptions.screenshot = [shots](const std::string& file) { shots->RequestScreenshot(file); };
         session->player_ = std::make_unique<autoplay::AutoPlayer>(engine, playOptions);
@@ -97,6 +100,7 @@ GameSession::GameSession(const Options& options) : options_(options) {}
 
 GameSession::~GameSession() {
     Shutdown();
+    shell::Accessibility::forcedForRun = {};
     engine::PreferenceStore::SetCurrent(nullptr);
 }
 

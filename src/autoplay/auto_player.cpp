@@ -68,7 +68,8 @@ void AutoPlayer::Frame() {
     const double dt = engine_.time().deltaTime;
     levelSeconds_ += dt;
     sinceTap_ += dt;
-    PlayContext context{hand_, settings_, dt, [this](const std::string& moment) { MarkMoment(moment); }};
+    PlayContext context{hand_, settings_, dt, [this](const std::string& moment) { MarkMoment(moment); },
+                        options_.stillFinger};
     Play(context);
     if (outcome_.status != AutoplayOutcome::Status::Playing) return;
     hand_.Update(dt, static_cast<float>(engine::Screen::Get().height()));

@@ -40,6 +40,7 @@ struct AutoplayOptions {
     std::optional<int> levels;  // stop after this many won levels, back in the reception
     OutsideLink openLink = OutsideLink::None;
     bool wrongAnswerFirst = false;  // with openLink: answer the parental gate wrong once, then right
+    bool stillFinger = false;       // hold working points still on their targets, never rub
     // Asked for a screenshot of the frame, by file name, at the key moments of the first level.
     std::function<void(const std::string& fileName)> screenshot;
 };

@@ -15,7 +15,7 @@ bool TargetHolder::Play(ToolGrip& grip, office::ToothOperation& operation, PlayC
     }
     const engine::Vec3 point = operation.WorkingPoint();
     const bool onTarget = Within(point, targets.front(), operation.deviations);
-    grip.Steer(operation, context, Aim(point, targets.front(), onTarget));
+    grip.Steer(operation, context, context.stillFinger ? targets.front() : Aim(point, targets.front(), onTarget));
     onTargetSeconds_ = onTarget ? onTargetSeconds_ + context.dt : 0;
     return onTarget;
 }

@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/input/pointer_input.h"
 #include "engine/input/touch_detector.h"
+#include "shell/accessibility.h"
 
 namespace office {
 
@@ -41,7 +42,7 @@ void InputController::SwitchActiveCamera(engine::Camera* newActiveCamera) { _act
 
 void InputController::Tick() {
     awaitingTimer += static_cast<float>(engine::Time::Get().deltaTime);
-    if (awaitingTimer >= kIdleSeconds) {
+    if (awaitingTimer >= shell::Accessibility::IdleHintSeconds(kIdleSeconds)) {
         OnAwaitingNew.Raise();
         awaitingTimer = 0;
     }

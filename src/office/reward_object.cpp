@@ -5,6 +5,7 @@
 #include "engine/core/transform.h"
 #include "office/dentist_game_manager.h"
 #include "office/topmost_sorting.h"
+#include "shell/accessibility.h"
 #include "sound/sound_control.h"
 
 namespace office {
@@ -57,8 +58,10 @@ void RewardObject::OnMouseUpAction() {
 }
 
 bool RewardObject::IsOnTarget() const {
+    // Steady hands widen the patient's mouth as a drop place too.
+    const float k = shell::Accessibility::ToleranceFactor();
     const engine::Vec3 p = transform()->position();
-    return std::fabs(p.x - targetPos.x) < deviations.x && std::fabs(p.y - targetPos.y) < deviations.y;
+    return std::fabs(p.x - targetPos.x) < deviations.x * k && std::fabs(p.y - targetPos.y) < deviations.y * k;
 }
 
 void RewardObject::Tick() {

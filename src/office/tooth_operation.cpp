@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/pointer_input.h"
 #include "engine/render/camera.h"
@@ -12,6 +13,7 @@
 #include "office/dentist_game_manager.h"
 #include "office/hand_hint.h"
 #include "office/input_controller.h"
+#include "shell/accessibility.h"
 #include "sound/sound_control.h"
 #include "ui/migate_animation.h"
 #include "ui/sprite_radial_fill_progress_bar.h"
@@ -216,6 +218,7 @@ void ToothOperation::PrintWorldPos(engine::Vec3 position) { _lastPressedPos = po
 // ---- picking up, dragging, putting back ----------------------------------------------------------
 
 void ToothOperation::OnPress(const engine::PointerEvent&) {
+    finishingStep_ = false;
     if (!BeginPickUp()) return;
     isToolPicked = true;
     StopHintTool();
@@ -285,11 +288,30 @@ void ToothOperation::CorrectRotation() {
 
 void ToothOperation::OnRelease(const engine::PointerEvent&) {
     if (hintObject) hintObject->transform()->SetLocalPosition(startHintPos);
+    if (isToolPicked && shell::Accessibility::Is(shell::AccessOption::SteadyHands) && WorkingPointOnTarget()) {
+        finishingStep_ = true;
+        finishingSeconds_ = 0;
+        return;
+    }
     isToolPicked = false;
     OnMouseUpAction();
 }
 
-void ToothOperation::OnClick(const engine::PointerEvent&) { OnMouseUpAction(); }
+void ToothOperation::OnClick(const engine::PointerEvent&) {
+    if (!finishingStep_) OnMouseUpAction();
+}
+
+void ToothOperation::FinishStepAfterRelease() {
+    if (!finishingStep_) return;
+    finishingSeconds_ += static_cast<float>(engine::Time::Get().deltaTime);
+    if (WorkingPointOnTarget() && isToolPicked &&
+        finishingSeconds_ < shell::AccessibilityTuning::Get().steadyFinishStepSeconds)
+        return;
+    finishingStep_ = false;
+    if (!isToolPicked) return;  // the operation put the tool away itself
+    isToolPicked = false;
+    OnMouseUpAction();
+}
 
 void ToothOperation::OnMouseUpAction() {
     isPressed = isDragged = isToolPicked = false;
@@ -314,6 +336,7 @@ void ToothOperation::UpdateScale() {
 }
 
 void ToothOperation::LateTick() {
+    FinishStepAfterRelease();
     UpdateScale();
     if (!graphicObject) return;
     engine::Transform* graphic = graphicObject->transform();
@@ -347,6 +370,11 @@ void ToothOperation::ShowRewardEffect(engine::Vec3 position) {
 
 void ToothOperation::PlayToolOperationClip() {
     sound::SoundControl::PlayEffectOnce(toolAudioClip);
+}
+
+engine::Vec2 ToothOperation::Tolerance() const {
+    const float k = shell::Accessibility::ToleranceFactor();
+    return {deviations.x * k, deviations.y * k};
 }
 
 bool ToothOperation::IsUserMouseOnTarget(const ToolTarget*) const { return false; }

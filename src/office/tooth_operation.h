@@ -89,6 +89,9 @@ public:
     void CorrectRotation();
     void PlayToolOperationClip();
     void UpdateTotalProgressWithTargets(const std::vector<engine::Ref<ToolTarget>>& targets, int startTargetsCount);
+    // The per-axis box around a target within which the working point counts as on it: deviations,
+    // widened with steady hands.
+    engine::Vec2 Tolerance() const;
     // The base work-area test; subclasses fall back on it after their own.
     bool IsUserMouseOnTarget(const ToolTarget* target) const;
     bool IsUserMouseOnTarget(const engine::Transform* target) const;
@@ -109,6 +112,11 @@ public:
     engine::GameObject* Tool() const { return gameObject(); }
     engine::Vec3 WorkingPoint() const;
     virtual std::vector<engine::Vec3> TargetPositions() const { return {}; }
+    // The working point is on a target it works on by being there (steady hands let such a tool
+    // go over its target and finish the step).
+    virtual bool WorkingPointOnTarget() const { return false; }
+    // A tool let go over its target that is finishing its step.
+    bool IsFinishingStep() const { return finishingStep_; }
     bool IsFinished() const { return isFinished_; }
     bool IsMechanicActive() const { return isMechanicActive; }
     bool IsToolPicked() const { return isToolPicked; }
@@ -165,6 +173,12 @@ private:
     engine::Vec3 AnchorInGraphic() const;
     engine::Routine IndicatorBlink();
     static engine::Routine EndAfter(engine::Ref<ToothOperation> operation, float delay);
+
+    // With steady hands, a tool let go over its target stays there, held, until its step is done
+    // (or steadyFinishStepSeconds have passed); then it goes back as on a release.
+    void FinishStepAfterRelease();
+    bool finishingStep_ = false;
+    float finishingSeconds_ = 0;
 
     engine::TweenHandle scaleTween_;
     bool isFinished_ = false;

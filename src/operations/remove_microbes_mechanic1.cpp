@@ -10,6 +10,7 @@
 #include "engine/services/haptics.h"
 #include "engine/tween/tweening.h"
 #include "office/dentist_game_manager.h"
+#include "operations/within_deviations.h"
 #include "shell/game_settings.h"
 #include "sound/sound_control.h"
 #include "ui/migate_animation.h"
@@ -156,8 +157,7 @@ void RemoveMicrobesMechanic1::FadeThroatHintOut() {
 bool RemoveMicrobesMechanic1::TipOnMicrobe() const {
     if (!targetMicrobe) return false;
     const engine::Vec3 w = WorkingPoint();
-    const engine::Vec3 m = targetMicrobe->position();
-    return std::fabs(w.y - m.y) < deviations.y && std::fabs(w.x - m.x) < deviations.x;
+    return WithinDeviations(w, targetMicrobe->position(), Tolerance());
 }
 
 engine::Routine RemoveMicrobesMechanic1::Chase() {

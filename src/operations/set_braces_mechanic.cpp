@@ -72,7 +72,7 @@ void SetBracesMechanic::OnStart() {
 }
 
 bool SetBracesMechanic::CheckCurrentPositionAndSetProgress() {
-    const auto hit = FindPieceOnTarget(targets, braces, deviations);
+    const auto hit = FindPieceOnTarget(targets, braces, Tolerance());
     if (!hit) return false;
     Fit(hit->first, hit->second);
     return true;

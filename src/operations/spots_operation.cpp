@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "office/character_mouth.h"
 #include "office/dentist_game_manager.h"
+#include "operations/within_deviations.h"
 #include "sound/sound_control.h"
 
 namespace operations {
@@ -72,8 +73,7 @@ std::vector<engine::Vec3> SpotsOperation::TargetPositions() const {
 
 bool SpotsOperation::IsOnSpot(const office::ToolTarget& spot) const {
     const engine::Vec3 w = WorkingPoint();
-    const engine::Vec3 c = spot.WorldPosition();
-    return std::fabs(w.x - c.x) < deviations.x && std::fabs(w.y - c.y) < deviations.y;
+    return WithinDeviations(w, spot.WorldPosition(), Tolerance());
 }
 
 int SpotsOperation::FirstSpotUnderWorkingPoint() const {
@@ -86,16 +86,17 @@ void SpotsOperation::WalkWithLock(engine::Ref<office::ToolTarget>& lock, float r
                                   const std::function<bool(int, office::ToolTarget&)>& work,
                                   const std::function<void()>& left) {
     const engine::Vec3 w = WorkingPoint();
+    const engine::Vec2 box = Tolerance();
     for (int i = 0; i < static_cast<int>(targets.size()); ++i) {
         engine::Ref<office::ToolTarget> s = targets[i];
         if (!s) continue;
         const engine::Vec3 c = s->WorldPosition();
         const float a = std::fabs(w.x - c.x);
         const float b = std::fabs(w.y - c.y);
-        if (!(a < deviations.x && b < deviations.y)) {
+        if (!(a < box.x && b < box.y)) {
             if (lock == s) {
                 if (left) left();
-                if (a > releaseBoxes * deviations.x || b > releaseBoxes * deviations.y) lock = nullptr;
+                if (a > releaseBoxes * box.x || b > releaseBoxes * box.y) lock = nullptr;
             }
             continue;
         }

@@ -34,6 +34,7 @@ public:
 
     // The spots still to do, the next first.
     std::vector<engine::Vec3> TargetPositions() const override;
+    bool WorkingPointOnTarget() const override { return FirstSpotUnderWorkingPoint() >= 0; }
     int StartTargetsCount() const { return _startTargetsCount; }
 
 protected:

@@ -60,7 +60,7 @@ void StickersMechanic::OnStart() {
 }
 
 bool StickersMechanic::CheckCurrentPositionAndSetProgress() {
-    const auto hit = FindPieceOnTarget(targets, stickers, deviations);
+    const auto hit = FindPieceOnTarget(targets, stickers, Tolerance());
     if (!hit) return false;
     Handle(*targets[hit->first], hit->second);
     return true;

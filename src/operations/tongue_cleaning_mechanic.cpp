@@ -4,6 +4,8 @@
 
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "operations/within_deviations.h"
+#include "shell/accessibility.h"
 #include "shell/game_settings.h"
 
 namespace operations {
@@ -33,10 +35,10 @@ void TongueCleaningMechanic::OnStart() {
 bool TongueCleaningMechanic::CheckWorkingZone() {
     const engine::Vec3 w = WorkingPoint();
     bool working = false;
-    if (tongueCleaningTarget && (w - previousPosition).Length() >= minScratchingDistance) {
-        const engine::Vec3 c = tongueCleaningTarget->WorldPosition();
-        working = std::fabs(w.x - c.x) < deviations.x && std::fabs(w.y - c.y) < deviations.y;
-    }
+    // With steady hands a resting finger scrapes as a rubbing one does.
+    const bool scraping = (w - previousPosition).Length() >= minScratchingDistance ||
+                          shell::Accessibility::Is(shell::AccessOption::SteadyHands);
+    if (tongueCleaningTarget && scraping) working = WithinDeviations(w, tongueCleaningTarget->WorldPosition(), Tolerance());
     SetupWorkingEffect(working);
     return working;
 }
@@ -83,6 +85,11 @@ void TongueCleaningMechanic::Clean() {
     if (graphicObject) graphicObject->SetActive(false);
     EndMechanic(1);
     gameObject()->SetActive(false);
+}
+
+bool TongueCleaningMechanic::WorkingPointOnTarget() const {
+    return tongueCleaningTarget && tongueCleaningTarget->gameObject()->activeInHierarchy() &&
+           WithinDeviations(WorkingPoint(), tongueCleaningTarget->WorldPosition(), Tolerance());
 }
 
 std::vector<engine::Vec3> TongueCleaningMechanic::TargetPositions() const {

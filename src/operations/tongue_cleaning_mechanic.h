@@ -30,6 +30,7 @@ public:
     void SetupWorkingEffect(bool isWorking);
 
     std::vector<engine::Vec3> TargetPositions() const override;
+    bool WorkingPointOnTarget() const override;
     // What is left of the coating, from 1 down.
     float ColorAlpha() const { return colorAlpha; }
 

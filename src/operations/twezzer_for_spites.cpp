@@ -10,6 +10,7 @@
 #include "engine/tween/tweening.h"
 #include "office/input_controller.h"
 #include "operations/mouth_targets.h"
+#include "shell/accessibility.h"
 #include "ui/migate_animation.h"
 
 namespace operations {
@@ -223,7 +224,7 @@ void TwezzerForSpites::Tick() {
 void TwezzerForSpites::GripCheck() {
     const engine::Vec3 w = WorkingPoint();
     for (auto& spike : targets) {
-        if (!spike || !Within(w, spike->WorldPosition(), deviations)) continue;
+        if (!spike || !Within(w, spike->WorldPosition(), Tolerance())) continue;
         Grip(*spike);
         return;
     }
@@ -248,7 +249,9 @@ TwezzerTarget* TwezzerForSpites::HeldSpike() const { return SpikeOnLastChild(too
 bool TwezzerForSpites::DropCheck() {
     TwezzerTarget* spike = HeldSpike();
     if (!spike || !completeMovementObjectTransform) return false;
-    if (!Within(WorkingPoint(), completeMovementObjectTransform->position(), deviationsTray)) return false;
+    if (!Within(WorkingPoint(), completeMovementObjectTransform->position(),
+                {deviationsTray.x * shell::Accessibility::ToleranceFactor(),
+                 deviationsTray.y * shell::Accessibility::ToleranceFactor()})) return false;
     Drop(*spike);
     return true;
 }

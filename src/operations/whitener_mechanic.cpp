@@ -6,6 +6,7 @@
 #include "engine/tween/target_tweens.h"
 #include "office/character_mouth.h"
 #include "office/dentist_game_manager.h"
+#include "operations/within_deviations.h"
 #include "shell/game_settings.h"
 #include "sound/sound_control.h"
 
@@ -52,8 +53,7 @@ void WhitenerMechanic::OnStart() {
 bool WhitenerMechanic::CheckCurrentPosition() const {
     if (graphicObject && _whitenerMechanicTarget) {
         const engine::Vec3 g = graphicObject->transform()->position();
-        const engine::Vec3 c = _whitenerMechanicTarget->WorldPosition();
-        if (std::fabs(g.x - c.x) < deviations.x && std::fabs(g.y - c.y) < deviations.y) return true;
+        if (WithinDeviations(g, _whitenerMechanicTarget->WorldPosition(), Tolerance())) return true;
     }
     return IsUserMouseOnTarget(_whitenerMechanicTarget.Get());
 }

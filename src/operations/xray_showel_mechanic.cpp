@@ -78,7 +78,7 @@ void XrayShowelMechanic::PlayAppearAnimation() {
 void XrayShowelMechanic::Tick() {
     XRayShowelTarget* channel = target.Get();
     if (!isToolPicked || isAnimated || !channel || !channel->TargetArea()) return;
-    if (!WithinDeviations(WorkingPoint(), channel->TargetArea()->position(), deviations)) {
+    if (!WithinDeviations(WorkingPoint(), channel->TargetArea()->position(), Tolerance())) {
         channel->Hint();
         return;
     }

@@ -17,11 +17,18 @@ struct Settings {
     bool isVibrationEnable = true;
     float effectVolumeCoefficient = 1.0f;
     float ambientVolumeCoefficient = 1.0f;
+    // The play options a parent chose (see shell/accessibility.h).
+    bool isSteadyHands = false;
+    bool isCalmScreen = false;
+    bool isLeftHand = false;
     static void Reflect(engine::TypeBuilder<Settings>& t) {
         t.Field("isSoundEnable", &Settings::isSoundEnable)
             .Field("isVibrationEnable", &Settings::isVibrationEnable)
             .Field("effectVolumeCoefficient", &Settings::effectVolumeCoefficient)
-            .Field("ambientVolumeCoefficient", &Settings::ambientVolumeCoefficient);
+            .Field("ambientVolumeCoefficient", &Settings::ambientVolumeCoefficient)
+            .Field("isSteadyHands", &Settings::isSteadyHands)
+            .Field("isCalmScreen", &Settings::isCalmScreen)
+            .Field("isLeftHand", &Settings::isLeftHand);
     }
 };
 

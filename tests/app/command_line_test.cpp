@@ -35,6 +35,26 @@ TEST(CommandLine, AutoplayLevelsAndLevelAreReadTogetherOrAlone) {
     EXPECT_EQ(options->level, "Level_1");
 }
 
+TEST(CommandLine, PlayOptionsAreAnySubsetAndTheStillFingerGoesWithAutoplay) {
+    const struct {
+        std::vector<std::string> args;
+        shell::AccessOptions access;
+    } cases[] = {
+        {{}, {}},
+        {{"--access", "calm"}, {false, true, false}},
+        {{"--access", "left-hand,steady-hands"}, {true, false, true}},
+        {{"--access", "steady-hands,calm,left-hand"}, {true, true, true}},
+    };
+    for (const auto& c : cases) {
+        auto options = Parse(c.args);
+        ASSERT_TRUE(options) << c.args.size();
+        EXPECT_EQ(options->access, c.access) << (c.args.empty() ? "" : c.args.back());
+    }
+    EXPECT_FALSE(Parse({"--autoplay"})->stillFinger);
+    EXPECT_FALSE(Parse({"--autoplay", "--autoplay-style", "default"})->stillFinger);
+    EXPECT_TRUE(Parse({"--autoplay", "--autoplay-style", "still"})->stillFinger);
+}
+
 TEST(CommandLine, BadCombinationsAndValuesAreRefusedWithAOneLineReason) {
     const struct {
         std::vector<std::string> args;
@@ -55,6 +75,11 @@ TEST(CommandLine, BadCombinationsAndValuesAreRefusedWithAOneLineReason) {
         {{"--seed", "12x"}, "bad value for --seed: 12x"},
         {{"--screenshot-dir", "shots"}, "--screenshot-dir needs --screenshot-every or --autoplay"},
         {{"--autoplay", "--screenshot-every", "1"}, "--screenshot-every needs --screenshot-dir"},
+        {{"--access", "steady-hands,shaky"}, "bad value for --access: steady-hands,shaky"},
+        {{"--access", "calm,"}, "bad value for --access: calm,"},
+        {{"--access", ""}, "bad value for --access: "},
+        {{"--autoplay-style", "still"}, "--autoplay-style needs --autoplay"},
+        {{"--autoplay", "--autoplay-style", "rub"}, "bad value for --autoplay-style: rub"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -38,6 +38,32 @@ TEST_P(LevelAsset, IsWonByTheBuiltInPlayer) {
     fs::remove_all(dir);
 }
 
+// A child who rests a finger on each spot instead of rubbing it wins every level with steady hands;
+// without them the tongue's coating stays.
+TEST_P(LevelAsset, IsWonByAStillFingerWithSteadyHands) {
+    const std::string level = GetParam();
+    fs::path dir = FreshDir("still_" + level);
+    Result r = RunProgram("--headless --autoplay --autoplay-style still --access steady-hands --levels 1 --level " +
+                          level + " --save-dir " + dir.string());
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::vector<std::string> started;
+    for (const auto& event : AnalyticsEvents(dir, "level_start")) started.push_back(event["level_name"]);
+    EXPECT_EQ(started, LevelOperationNames(level));
+    // Played for the run only: nothing of it was saved.
+    const auto settings = SavedValue(dir, "Settings");
+    EXPECT_TRUE(settings.is_null() || !settings.value("isSteadyHands", false)) << settings;
+    fs::remove_all(dir);
+}
+
+TEST(LevelAssetStill, TheTongueNeedsRubbingWithoutSteadyHands) {
+    fs::path dir = FreshDir("still_tongue");
+    Result r = RunProgram("--headless --autoplay --autoplay-style still --levels 1 --level TongueCleaningMechanic "
+                          "--save-dir " + dir.string());
+    EXPECT_NE(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("TongueCleaningMechanic"), std::string::npos) << r.output;
+    fs::remove_all(dir);
+}
+
 std::string TestName(const testing::TestParamInfo<std::string>& info) {
     std::string name = info.param;
     std::replace_if(name.begin(), name.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');

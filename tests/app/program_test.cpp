@@ -31,7 +31,7 @@ TEST(Program, FirstRunSavesEveryRecordAsADocument) {
     const std::map<std::string, std::string> expected = {
         {"AppInfo", R"({"version":"0.1.0"})"}, {"level", "1"}, {"playedGamesCount", "1"}, {"Money", "0"},
         {"isFirstStart", "true"}, {"moneyAmountReceived", "0"},
-        {"Settings", R"({"isSoundEnable":true,"isVibrationEnable":true,"effectVolumeCoefficient":1.0,"ambientVolumeCoefficient":1.0})"},
+        {"Settings", R"({"isSoundEnable":true,"isVibrationEnable":true,"effectVolumeCoefficient":1.0,"ambientVolumeCoefficient":1.0,"isSteadyHands":false,"isCalmScreen":false,"isLeftHand":false})"},
         {"gdpr", "false"}, {"charactersReceptionPositions", R"({"indexes":[]})"}, {"appRated", "false"}};
     for (auto& [key, value] : expected) {
         auto& entry = prefs["entries"][key];

@@ -2,6 +2,7 @@
 
 #include "operations/tongue_cleaning_mechanic.h"
 #include "operations/tongue_cleaning_target.h"
+#include "shell/accessibility.h"
 #include "spot_fixture.h"
 
 namespace {
@@ -51,6 +52,16 @@ TEST_F(Tongue, HoldingStillOrRubbingSlowlyNeverCountsAndTheCoatingPulsesMeanwhil
     Rub(60, 0.04f);
     EXPECT_FLOAT_EQ(op->ColorAlpha(), alpha);
     EXPECT_EQ(reports.size(), reported);
+}
+
+TEST_F(Tongue, WithSteadyHandsAToolHeldStillScrapesAtTheRubbingRate) {
+    shell::Accessibility::forcedForRun.steadyHands = true;
+    Hold({0, 0, 0});
+    Frame();
+    const float alpha = op->ColorAlpha();
+    Frame(30);  // half a second of a one-second scrape
+    EXPECT_NEAR(op->ColorAlpha(), alpha - 0.5f, 1e-3f);
+    shell::Accessibility::forcedForRun = {};
 }
 
 TEST_F(Tongue, RubbingFadesTheCoatingAndAtATenthTheTongueToolAndOperationGo) {

@@ -4,6 +4,7 @@
 
 #include "operations/tooth_stone_mechanic.h"
 #include "operations/tooth_stone_target.h"
+#include "shell/accessibility.h"
 #include "spot_fixture.h"
 
 namespace {
@@ -161,6 +162,57 @@ TEST_F(ToothStone, PressHintsTheSpotsTeethAndHidesTheIcon) {
     PressAt(op->transform()->position());
     EXPECT_FALSE(op->iconObject->activeSelf());
     EXPECT_TRUE(op->IsToolPicked());
+}
+
+// Steady hands for the run, off again after the test.
+struct SteadyToothStone : ToothStone {
+    SteadyToothStone() { shell::Accessibility::forcedForRun.steadyHands = true; }
+    ~SteadyToothStone() override { shell::Accessibility::forcedForRun = {}; }
+};
+
+TEST_F(ToothStone, WithSteadyHandsASpotAcceptsThePointHalfAgainFartherAway) {
+    const struct {
+        bool steady;
+        float x;
+        bool works;
+    } cases[] = {{false, 0.6f, false}, {true, 0.6f, true}, {true, 0.74f, true}, {true, 0.76f, false}};
+    Make("[62]");
+    for (const auto& c : cases) {
+        shell::Accessibility::forcedForRun.steadyHands = c.steady;
+        const float before = Spot("A")->ProgressOnTarget();
+        Hold({c.x, 0, 0});
+        Frame(2);
+        EXPECT_EQ(Spot("A")->ProgressOnTarget() > before, c.works) << c.steady << " at " << c.x;
+    }
+    shell::Accessibility::forcedForRun = {};
+}
+
+TEST_F(SteadyToothStone, AToolLetGoOverItsSpotStaysThereUntilTheSpotIsDoneThenGoesBack) {
+    Make("[62, 70]");
+    op->leftRotationZ = op->rightRotationZ = 0;
+    const engine::Vec3 rest = op->transform()->position();
+    PressAt(rest);
+    Seconds(0.5);
+    const engine::Vec3 tipFromTool = op->WorkingPoint() - op->transform()->position();
+    DragTo(engine::Vec3{0, 0, 0} - tipFromTool, 20);
+    Release();  // at once: A has only just begun
+    EXPECT_TRUE(op->IsFinishingStep());
+    EXPECT_LT(Spot("A")->ProgressOnTarget(), 0.9f);
+    Seconds(0.4);
+    EXPECT_EQ(op->targets.size(), 1u);  // A done; C is left for the next pick-up
+    EXPECT_FALSE(op->IsFinishingStep());
+    EXPECT_FALSE(op->IsToolPicked());
+    Seconds(1);
+    EXPECT_NEAR((op->transform()->position() - rest).Length(), 0, 1e-3f);
+}
+
+TEST_F(SteadyToothStone, AToolLetGoBesideEverySpotGoesBackAtOnce) {
+    Make("[62]");
+    PressAt(op->transform()->position());
+    Seconds(0.5);
+    Release();
+    EXPECT_FALSE(op->IsFinishingStep());
+    EXPECT_FALSE(op->IsToolPicked());
 }
 
 }  // namespace

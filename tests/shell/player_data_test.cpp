@@ -6,6 +6,7 @@
 #include "engine/core/project.h"
 #include "engine/services/preference_store.h"
 #include "engine/core/core_fixture.h"
+#include "shell/accessibility.h"
 #include "shell/game_settings.h"
 #include "shell/player_data.h"
 
@@ -34,6 +35,26 @@ struct SavedData : testing_core::EngineFixture {
     }
 };
 
+// A play option chosen in the settings is saved and on after a restart; one the run asked for
+// is on for the run only, and choosing it switches it as the saved choice says.
+TEST_F(SavedData, PlayOptionsChosenAreSavedAndOnesForTheRunAreNot) {
+    Accessibility::forcedForRun.calmScreen = true;
+    Accessibility::Choose(AccessOption::LeftHand, true);
+    EXPECT_EQ(Accessibility::Current(), (AccessOptions{false, true, true}));
+    DropHolder();
+    Accessibility::forcedForRun = {};  // the next run
+    EXPECT_EQ(Accessibility::Current(), (AccessOptions{false, false, true}));
+    EXPECT_TRUE(PlayerData::Instance()->settings->Value().isLeftHand);
+    EXPECT_FALSE(PlayerData::Instance()->settings->Value().isCalmScreen);
+
+    Accessibility::forcedForRun.steadyHands = true;
+    Accessibility::Choose(AccessOption::SteadyHands, false);
+    EXPECT_FALSE(Accessibility::Is(AccessOption::SteadyHands));
+    Accessibility::Choose(AccessOption::LeftHand, false);
+    DropHolder();
+    EXPECT_EQ(Accessibility::Current(), AccessOptions{});
+}
+
 TEST_F(SavedData, FirstRunWritesEveryRecordWithItsDefault) {
     PlayerData* data = PlayerData::Instance();
     EXPECT_EQ(data->gameObject()->name(), "[PlayerData]");
@@ -54,7 +75,8 @@ TEST_F(SavedData, FirstRunWritesEveryRecordWithItsDefault) {
     EXPECT_EQ(store.GetString("level"), R"({"m_Version":"2.0","m_Value":1})");
     EXPECT_EQ(store.GetString("Settings"),
               R"({"m_Version":"2.0","m_Value":{"isSoundEnable":true,"isVibrationEnable":true,)"
-              R"("effectVolumeCoefficient":1.0,"ambientVolumeCoefficient":1.0}})");
+              R"("effectVolumeCoefficient":1.0,"ambientVolumeCoefficient":1.0,)"
+              R"("isSteadyHands":false,"isCalmScreen":false,"isLeftHand":false}})");
     EXPECT_EQ(PlayerData::Instance(), data);
 }
 
@@ -128,7 +150,8 @@ TEST_F(SavedData, ARecordWithMembersThisBuildDoesNotKnowKeepsTheOnesItKnows) {
                                 R"("isVibrationEnable":"sometimes","effectVolumeCoefficient":0.5,)"
                                 R"("ambientVolumeCoefficient":0.75},"m_Checksum":"ab"})");
     const std::string resaved = R"({"m_Version":"2.0","m_Value":{"isSoundEnable":false,"isVibrationEnable":true,)"
-                                R"("effectVolumeCoefficient":0.5,"ambientVolumeCoefficient":0.75,"hapticStrength":0.25}})";
+                                R"("effectVolumeCoefficient":0.5,"ambientVolumeCoefficient":0.75,)"
+                                R"("isSteadyHands":false,"isCalmScreen":false,"isLeftHand":false,"hapticStrength":0.25}})";
     for (int run = 0; run < 2; ++run) {
         const Settings& settings = PlayerData::Instance()->settings->Value();
         EXPECT_FALSE(settings.isSoundEnable) << run;
