@@ -63,24 +63,67 @@ bool SceneController::CanSwitchTo(const std::string& sceneName) const {
     return false;
 }
 
+// Marks one scene change as running for as long as the routine that makes it lives, so that a
+// routine stopped half way does not leave the controller refusing every later change. Taps wait
+// for the end of the change: the fader blocks them until the new scene has faded in.
+class SceneController::ChangeGuard {
+public:
+    ChangeGuard(SceneController& controller, const std::string& sceneName) : controller_(&controller) {
+        controller.changingTo_ = sceneName;
+        controller.faderCanvasGroup->blocksRaycasts = true;
+    }
+    ChangeGuard(const ChangeGuard&) = delete;
+    ChangeGuard& operator=(const ChangeGuard&) = delete;
+    ~ChangeGuard() {
+        if (!controller_) return;
+        controller_->changingTo_.reset();
+        if (controller_->faderCanvasGroup) controller_->faderCanvasGroup->blocksRaycasts = false;
+    }
+
+private:
+    engine::Ref<SceneController> controller_;
+};
+
+bool SceneController::IsChangeRunning(const std::string& sceneName) const {
+    if (!changingTo_) return false;
+    engine::Log::Info("Scene change to '{}' ignored: the change to '{}' is still running", sceneName, *changingTo_);
+    return true;
+}
+
+engine::Routine SceneController::WaitForFadeIn() {
+    const auto fading = [this] { return isFading; };
+    co_await engine::WaitWhile(fading);
+}
+
 engine::Routine SceneController::LoadSceneByFade(std::string sceneName) {
-    if (isFading) co_return;
+    if (IsChangeRunning(sceneName) || isFading) co_return;
+    ChangeGuard change(*this, sceneName);
     OnBeforeLoadingProcessStarted.Raise();
-    if (IsPlayableSceneActive()) co_await FadeAndSwitchScenes(sceneName);
-    else co_await FadeAndLoadScene(sceneName);
+    if (IsPlayableSceneActive()) {
+        co_await FadeAndSwitchScenes(sceneName);
+    } else {
+        co_await FadeAndLoadScene(sceneName);
+        co_await WaitForFadeIn();
+    }
 }
 
 engine::Routine SceneController::LoadSceneByFreezeFrame(std::string sceneName) {
-    if (!isFading) {
-        if (IsPlayableSceneActive()) co_await SwitchSceneAndSetActiveWithFreezeFrame(sceneName);
-        else co_await FadeAndLoadScene(sceneName);
+    if (IsChangeRunning(sceneName) || isFading) {
+        OnAfterSceneLoad.Raise();
+        co_return;
     }
+    ChangeGuard change(*this, sceneName);
+    const bool switching = IsPlayableSceneActive();
+    if (switching) co_await SwitchSceneAndSetActiveWithFreezeFrame(sceneName);
+    else co_await FadeAndLoadScene(sceneName);
     OnAfterSceneLoad.Raise();
+    if (!switching) co_await WaitForFadeIn();
 }
 
 engine::Routine SceneController::FadeAndSwitchScenes(std::string sceneName) {
     OnBeforeSceneUnload.Raise();
     co_await Fade(1);
+    faderCanvasGroup->blocksRaycasts = true;  // still switching behind the black screen
     // A name the build lacks leaves the current scene in place; the fade back still runs.
     if (CanSwitchTo(sceneName)) {
         auto unload = Scenes().UnloadSceneAsync(Scenes().GetActiveScene()->buildIndex());

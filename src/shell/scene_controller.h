@@ -4,6 +4,7 @@
 // make it active, fade back in. The loading operations are timed routines that callers start on
 // the controller itself, so they outlive the caller's scene:
 //   controller->StartRoutine(controller->LoadSceneByFade(name));
+#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -35,7 +36,8 @@ public:
     void OnStart() override;
     void OnDispose() override;
 
-    // Dropped while a fade runs.
+    // Dropped while a fade or another scene change runs (from its request to the end of its
+    // fade-in), the latter with an information line.
     engine::Routine LoadSceneByFade(std::string sceneName);
     engine::Routine LoadSceneByFreezeFrame(std::string sceneName);
 
@@ -46,9 +48,14 @@ public:
     engine::Routine Fade(float finalAlpha);
 
 private:
+    class ChangeGuard;
+    bool IsChangeRunning(const std::string& sceneName) const;
+    engine::Routine WaitForFadeIn();
     bool IsPlayableSceneActive() const;
     // False, with an error line, for a scene the build list lacks; the active scene then stays.
     bool CanSwitchTo(const std::string& sceneName) const;
+
+    std::optional<std::string> changingTo_;  // the scene of the change that runs
 };
 
 }  // namespace shell

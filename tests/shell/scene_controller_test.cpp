@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/transform.h"
 #include "engine/services/screen.h"
 #include "engine/ui/canvas_group.h"
@@ -145,6 +147,50 @@ TEST_F(Persistent, ASecondRequestDuringAFadeIsDropped) {
     EXPECT_EQ(unloads, 1);
     EXPECT_EQ(ActiveScene(), kOffice);
     EXPECT_EQ(engine.scenes().sceneCount(), 2);
+}
+
+// A second request after the fade-out, while the scenes switch behind the black screen, or during
+// the fade-in, is ignored with an information line; taps are blocked until the change is over.
+TEST_F(Persistent, OneSceneChangeRunsAtATimeFromRequestToFadeIn) {
+    StartInReception();
+    int unloads = 0;
+    engine::Connection unloaded = controller()->OnBeforeSceneUnload.Connect([&] { ++unloads; });
+    Load(kOffice);
+    int frames = 0, unblocked = 0;
+    for (; !(ActiveScene() == kOffice && Clear() && !controller()->isFading) && frames < 300; ++frames) {
+        if (!fader()->blocksRaycasts) ++unblocked;
+        if (frames == 61 || frames == 90) Load(kReception);
+        if (frames == 62) controller()->StartRoutine(controller()->LoadSceneByFreezeFrame(kReception));
+        Frame();
+    }
+    Frame();
+    EXPECT_GT(frames, 90);
+    EXPECT_EQ(unloads, 1);
+    EXPECT_EQ(ActiveScene(), kOffice);
+    EXPECT_EQ(engine.scenes().sceneCount(), 2);
+    EXPECT_EQ(unblocked, 0);
+    EXPECT_FALSE(fader()->blocksRaycasts);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("ignored") != std::string::npos; }),
+              3);
+
+    Load(kReception);  // after the fade-in a new change starts
+    Frame(200);
+    EXPECT_EQ(ActiveScene(), kReception);
+    EXPECT_EQ(unloads, 2);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A change whose routine is stopped half way does not block later ones.
+TEST_F(Persistent, AStoppedChangeLeavesTheControllerFree) {
+    StartInReception();
+    engine::RoutineHandle change = controller()->StartRoutine(controller()->LoadSceneByFade(kOffice));
+    Frame(10);
+    change.Stop();
+    controller()->isFading = false;
+    Load(kOffice);
+    Frame(200);
+    EXPECT_EQ(ActiveScene(), kOffice);
 }
 
 TEST_F(Persistent, AFadeAlreadyAtItsTargetEndsInItsFirstFrame) {
