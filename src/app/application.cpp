@@ -11,6 +11,7 @@
 #include "engine/core/project.h"
 #include "engine/core/resources.h"
 #include "engine/platform/frame_loop.h"
+#include "engine/services/termination.h"
 #include "office/levels_config.h"
 
 namespace app {
@@ -38,6 +39,7 @@ std::string LevelNames(const std::filesystem::path& dataRoot) {
 }  // namespace
 
 int Run(int argc, char** argv) {
+    engine::IgnoreBrokenPipes();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto parsed = ParseCommandLine(args, error);

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
 #include "app/program_runner.h"
 
 namespace fs = std::filesystem;
@@ -268,6 +270,58 @@ TEST(Program, ATerminationSignalShutsDownNormally) {
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(SavedValue(dir, "gdpr").is_boolean());
     fs::remove_all(dir);
+}
+
+// A FIFO in place of the analytics file (opening it for writing would wait for a reader forever)
+// is one warning and the game plays on; a termination signal ends such a run normally too.
+TEST(Program, AnAnalyticsFileThatIsNotARegularFileNeitherBlocksNorKeepsTheGameFromEnding) {
+    fs::path dir = FreshDir("fifo");
+    fs::create_directories(dir);
+    ASSERT_EQ(::mkfifo((dir / "analytics.jsonl").c_str(), 0600), 0);
+    Result played = RunCommand("timeout -s KILL 60 " + std::string(DENTIST_BINARY) +
+                               " --headless --autoplay --levels 1 --save-dir " + dir.string());
+    EXPECT_EQ(played.status, 0) << played.output;
+    std::size_t warning = played.output.find("[warning] Analytics");
+    ASSERT_NE(warning, std::string::npos) << played.output;
+    EXPECT_EQ(played.output.find("[warning] Analytics", warning + 1), std::string::npos) << played.output;
+    EXPECT_NE(played.output.find("not a regular file"), std::string::npos) << played.output;
+    EXPECT_EQ(SavedValue(dir, "playedGamesCount"), 2);
+
+    Result terminated = RunCommand("timeout -k 30 --preserve-status -s TERM 1 " + std::string(DENTIST_BINARY) +
+                                   " --headless --autoplay --save-dir " + dir.string());
+    EXPECT_EQ(terminated.status, 0) << terminated.output;
+    EXPECT_GT(SavedValue(dir, "playedGamesCount").get<int>(), 2);
+    fs::remove_all(dir);
+}
+
+// Closed standard error: the game keeps playing and saving instead of dying of SIGPIPE.
+TEST(Program, AClosedStandardErrorDoesNotEndTheGame) {
+    fs::path dir = FreshDir("pipe");
+    fs::create_directories(dir);
+    const fs::path status = dir / "status";
+    Result r = RunCommand("{ " + std::string(DENTIST_BINARY) + " --headless --autoplay --levels 1 --verbose --save-dir " +
+                          dir.string() + " 2>&1; echo $? > " + status.string() + "; } | head -c 1");
+    std::ifstream in(status);
+    int exitStatus = -1;
+    in >> exitStatus;
+    EXPECT_EQ(exitStatus, 0) << r.output;
+    EXPECT_EQ(SavedValue(dir, "playedGamesCount"), 2);
+    fs::remove_all(dir);
+}
+
+// The default save folder follows the XDG rule: an empty or relative XDG_DATA_HOME is ignored.
+TEST(Program, TheDefaultSaveFolderIgnoresAnEmptyOrRelativeXdgDataHome) {
+    for (const char* xdg : {"", "relative"}) {
+        SCOPED_TRACE(std::string("XDG_DATA_HOME=") + xdg);
+        fs::path home = FreshDir("xdg");
+        fs::create_directories(home);
+        Result r = RunCommand("cd " + home.string() + " && XDG_DATA_HOME='" + xdg + "' HOME=" + home.string() + " " +
+                              std::string(DENTIST_BINARY) + " --headless --frames 3");
+        EXPECT_EQ(r.status, 0) << r.output;
+        EXPECT_TRUE(fs::is_regular_file(home / ".local/share/TinyTeethStudio/dentist/prefs.json")) << r.output;
+        EXPECT_FALSE(fs::exists(home / "relative"));
+        fs::remove_all(home);
+    }
 }
 
 TEST(Program, BadCommandLinesFailWithAReason) {

@@ -59,30 +59,48 @@ std::string Analytics::FormatEvent(std::string_view name, const AnalyticsParamet
 }
 
 bool Analytics::LogEvent(std::string_view name, const AnalyticsParameters& parameters) {
-    if (initialised_ && Append(FormatEvent(name, parameters, UnixMilliseconds()))) {
+    std::string problem = "no save folder yet";
+    if (initialised_ && Append(FormatEvent(name, parameters, UnixMilliseconds()), problem)) {
         writeFailing_ = false;
         return true;
     }
-    if (!writeFailing_) Log::Warning("Analytics: cannot write event '{}' to {}", name, FilePath().string());
+    if (!writeFailing_)
+        Log::Warning("Analytics: cannot write event '{}' to {}: {}; the game goes on without it", name,
+                     FilePath().string(), problem);
     writeFailing_ = true;
     return false;
 }
 
-// Appends to a file readable by the user only; a file that would pass the size bound is first
-// renamed to "analytics.jsonl.1" (replacing the one before), so the folder holds at most two.
-bool Analytics::Append(const std::string& line) const {
+// Appends to a regular file readable by the user only; a file that would pass the size bound is
+// first renamed to "analytics.jsonl.1" (replacing the one before), so the folder holds at most two.
+// The open never blocks: a FIFO or a device in the file's place is refused.
+bool Analytics::Append(const std::string& line, std::string& problem) const {
     std::error_code ec;  // a missing directory shows up as the failed open below
     CreatePrivateDirectories(directory_, ec);
     const std::filesystem::path file = FilePath();
+    const auto failed = [&problem](const char* what) {
+        problem = std::string(what) + ": " + std::error_code(errno, std::generic_category()).message();
+        return false;
+    };
     struct stat info {};
-    if (::stat(file.c_str(), &info) == 0 && info.st_size > 0 &&
+    const bool exists = ::lstat(file.c_str(), &info) == 0;
+    if (exists && !S_ISREG(info.st_mode)) {
+        problem = "not a regular file";
+        return false;
+    }
+    if (exists && info.st_size > 0 &&
         static_cast<std::uintmax_t>(info.st_size) + line.size() + 1 > kMaxFileBytes) {
         std::filesystem::path older = file;
         older += ".1";
-        if (::rename(file.c_str(), older.c_str()) != 0) return false;
+        if (::rename(file.c_str(), older.c_str()) != 0) return failed("cannot rotate it");
     }
-    int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return false;
+    int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    if (fd < 0) return failed("cannot open it");
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        problem = "not a regular file";
+        return false;
+    }
     std::string text = line + '\n';
     bool ok = ::fchmod(fd, 0600) == 0;
     for (std::string_view rest = text; ok && !rest.empty();) {
@@ -91,7 +109,9 @@ bool Analytics::Append(const std::string& line) const {
         ok = n > 0;
         if (ok) rest.remove_prefix(static_cast<std::size_t>(n));
     }
-    return ::close(fd) == 0 && ok;
+    if (!ok) failed("cannot write it");
+    if (::close(fd) != 0 && ok) return failed("cannot close it");
+    return ok;
 }
 
 Analytics* Analytics::Current() { return g_current; }

@@ -37,8 +37,9 @@ public:
     // analytics.jsonl is rotated to analytics.jsonl.1 before it would grow past this size.
     static constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
 
-    // Appends the event to analytics.jsonl (created readable by the user only). A failed write (or no Init yet) logs one warning,
-    // repeated only after a write has succeeded again, and returns false; the game goes on.
+    // Appends the event to analytics.jsonl (created readable by the user only; anything but a
+    // regular file there is refused without blocking). A failed write (or no Init yet) logs one
+    // warning, repeated only after a write has succeeded again, and returns false; the game goes on.
     bool LogEvent(std::string_view name, const AnalyticsParameters& parameters = {});
 
     // The line LogEvent writes, without its newline.
@@ -51,7 +52,7 @@ public:
     static void SetCurrent(Analytics* analytics);
 
 private:
-    bool Append(const std::string& line) const;
+    bool Append(const std::string& line, std::string& problem) const;
 
     std::string applicationId_;
     std::filesystem::path directory_;

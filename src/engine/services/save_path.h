@@ -4,8 +4,12 @@
 #include <system_error>
 
 namespace engine {
-// The platform's per-user folder for saved data (created if needed); empty when there is none.
+// The platform's per-user folder for saved data: $XDG_DATA_HOME/ORGANISATION/APPLICATION/ (in the
+// browser, SDL's folder, created); empty when there is none.
 std::string DefaultSaveDirectory(const std::string& organisation, const std::string& application);
+// The XDG data folder: XDG_DATA_HOME when it is an absolute path (an empty or relative one is
+// ignored), else HOME/.local/share when HOME is absolute, else empty.
+std::string XdgDataHome(const char* xdgDataHome, const char* home);
 
 // Creates the directory and any missing parents readable by the user only (0700); folders that
 // already exist keep their mode. False with the reason in `ec`.

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -129,6 +131,27 @@ TEST_F(AnalyticsTest, AFailingWriteWarnsOnceAndRecovers) {
     EXPECT_FALSE(analytics.LogEvent("d"));
     EXPECT_EQ(Warnings(), 2);
     EXPECT_EQ(Lines().size(), 1u);
+}
+
+// A FIFO or a directory in the file's place is refused at once (opening a FIFO for writing
+// would wait for a reader forever): one warning, and the game goes on.
+TEST_F(AnalyticsTest, ANonRegularFileIsRefusedWithoutBlocking) {
+    for (bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "fifo" : "directory");
+        fs::remove_all(directory);
+        fs::create_directories(directory);
+        const fs::path file = directory / "analytics.jsonl";
+        if (fifo) ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        else fs::create_directory(file);
+        log.Clear();
+        Analytics analytics;
+        analytics.Init("id", directory);
+        EXPECT_FALSE(analytics.LogEvent("level_start"));
+        EXPECT_FALSE(analytics.LogEvent("level_start"));
+        ASSERT_EQ(Warnings(), 1);
+        EXPECT_NE(log.Lines(engine::LogLevel::Warning)[0].find("not a regular file"), std::string::npos);
+        EXPECT_EQ(fs::status(file).type(), fifo ? fs::file_type::fifo : fs::file_type::directory);
+    }
 }
 
 }  // namespace
