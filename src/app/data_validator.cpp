@@ -16,6 +16,7 @@
 #include "shell/accessibility.h"
 #include "shell/game_settings.h"
 #include "sound/audio_info.h"
+#include "sound/localized_clip.h"
 #include "sound/sound_mix.h"
 
 namespace app {
@@ -62,6 +63,21 @@ std::string AssetName(const fs::path& dir, const fs::path& file) {
     return fs::relative(file, dir).replace_extension().generic_string();
 }
 
+// Every voice line the mix speaks has its clip in every language.
+void ValidateVoiceLines(const sound::SoundMix& mix, engine::Localization& locales, const std::string& file) {
+    for (const engine::LanguageInfo& language : locales.Languages()) {
+        locales.SetLanguage(language.code);
+        for (sound::VoiceLine line : sound::kVoiceLines) {
+            const std::string& term = mix.lines.Term(line);
+            if (term.empty()) continue;
+            if (locales.GetAudioPath(term).empty())
+                engine::Log::Error("{}: lines: '{}' has no voice in language '{}'", file, term, language.code);
+            else if (!sound::LocalizedClip(locales, term))
+                engine::Log::Error("{}: lines: '{}' in language '{}' names a clip that does not load", file, term, language.code);
+        }
+    }
+}
+
 // The typed config assets: each parses as its record, and what a level needs is there.
 void ValidateConfigs(const fs::path& dataRoot, const engine::ProjectSettings& project) {
     const fs::path config = dataRoot / "config";
@@ -105,10 +121,11 @@ void ValidateConfigs(const fs::path& dataRoot, const engine::ProjectSettings& pr
         checked.ReplaceValuesOutOfRange();
     }
     LoadTyped<sound::AudioInfo>("AudioInfo");
-    LoadTyped<sound::SoundMix>("SoundMix");
+    auto mix = LoadTyped<sound::SoundMix>("SoundMix");
 
     engine::Localization locales;  // each bad locale file is an error line
     locales.Init(dataRoot);
+    if (mix) ValidateVoiceLines(*mix, locales, (config / "SoundMix.json").string());
 }
 
 }  // namespace

@@ -180,6 +180,7 @@ void DentistGameManager::OnStart() {
         body->SetLocalScale({startCharacterScale, startCharacterScale, startCharacterScale});
         body->SetPosition(startCharacterPosition);
         engine::DOScale(body, 1.0f, startCameraMoveDuration);
+        sound::SoundControl::Say(sound::VoiceLine::PatientArrives);
         engine::Ref<DentistGameManager> self(this);
         engine::DOMove(body, endPosition, startCameraMoveDuration).OnComplete([self] {
             if (!self) return;
@@ -234,6 +235,7 @@ void DentistGameManager::StartNewMechanic() {
     toothOperations.erase(toothOperations.begin());
 
     if (toothOperations.empty()) {
+        sound::SoundControl::Say(sound::VoiceLine::TreatmentDone);
         if (DentistSkeletonCharacter* patient = currentCharacter.Get()) {
             patient->PlaySittingAnimation();
             patient->DisableEyesAndEyelids();
@@ -244,6 +246,7 @@ void DentistGameManager::StartNewMechanic() {
         if (rewardCharacterMechanic) rewardCharacterMechanic->StartMechanic();
         return;
     }
+    sound::SoundControl::Say(sound::VoiceLine::OperationDone);
     ToothOperation* next = toothOperations.front().Get();
     currentReported_ = false;
     next->StartMechanic();
@@ -286,6 +289,7 @@ void DentistGameManager::CompleteLevel(RewardObject*) {
         engine::DOMove(patient->transform(), kVictoryCharacterPosition, kVictoryMoveSeconds);
     }
     sound::SoundControl::PlayEffectOnce(victorySoundEffect);
+    sound::SoundControl::Say(sound::VoiceLine::PresentGiven);
     if (victoryEffectObject) victoryEffectObject->SetActive(true);
 
     if (!gameCamera) return;

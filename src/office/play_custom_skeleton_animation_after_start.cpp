@@ -2,6 +2,7 @@
 
 #include "engine/core/resources.h"
 #include "office/dentist_game_manager.h"
+#include "sound/sound_control.h"
 
 namespace office {
 
@@ -29,6 +30,7 @@ engine::Routine PlayCustomSkeletonAnimationAfterStart::PlayAfterDelay() {
     if (!animationRefAsset) co_return;
     const float duration = animationRefAsset->duration;
     Play(*animationRefAsset);
+    sound::SoundControl::Say(sound::VoiceLine::MouthOpens);
     StartRoutine(ShowMouth(duration * 0.25f));
     if (isLoop) co_return;
     co_await engine::WaitSeconds(useCustomTimeDelayForAction ? customTimeDelayForCompleteAnimationAction : duration);

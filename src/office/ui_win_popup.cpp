@@ -41,6 +41,7 @@ void UIWinPopup::OnActivate() {
         progressBar->raycastTarget = true;
         progressBar->SetFillAmount(0);
     }
+    sound::SoundControl::Say(sound::VoiceLine::Win);
     WinAnimation();
 }
 

@@ -93,7 +93,7 @@ void ReceptionManager::OnStart() {
     ShowFrontCard();
     if (!charactersSequence.empty() && charactersSequence[0]) {
         charactersSequence[0]->SetNewLoopAnimation(charactersSequence[0]->cryAnimationAsset);
-        if (firstStart) PlayCry(charactersSequence[0].Get());
+        if (firstStart) StartRoutine(Cry(charactersSequence[0]));
     }
     if (engine::Button* accept = acceptCharacterButton.Get())
         acceptClick_ = accept->onClick.Connect([this] { StartDentistGame(); });
@@ -171,6 +171,7 @@ void ReceptionManager::SelectNewCharacter() {
     if (!_isAnimationComplete || n < 2) return;
     engine::Ref<Character> first = members[0];
     _isAnimationComplete = false;
+    sound::SoundControl::Say(sound::VoiceLine::PatientLeaves);
     // The restore's tweens give way to the advance's.
     for (const auto& member : members)
         if (member && member->graphic) engine::KillTweensOf(member->graphic.Get());
@@ -224,10 +225,12 @@ void ReceptionManager::ShowFrontCard() {
         characterCardImage->sprite = charactersSequence[0]->animalCardSprite;
 }
 
-void ReceptionManager::PlayCry(Character* character) {
-    sound::SoundControl* control = sound::SoundControl::Instance.Get();
-    if (control && character && character->cryAudioClip)
-        control->PlayCustomEffectClip(character->cryAudioClip, std::nullopt, false);
+engine::Routine ReceptionManager::Cry(engine::Ref<Character> character) {
+    if (!character) co_return;
+    const std::shared_ptr<engine::AudioClip> cry = character->cryAudioClip;
+    sound::SoundControl::PlayEffectOnce(cry);
+    co_await engine::WaitSeconds(cry ? cry->Length() : 0);
+    sound::SoundControl::Say(sound::VoiceLine::PatientCries);
 }
 
 engine::Routine ReceptionManager::MoveCharacterToPos(engine::Ref<Character> character, engine::Vec2 targetPos,
@@ -255,7 +258,7 @@ engine::Routine ReceptionManager::PlayCharacterComingSound() {
     control->PlayCustomEffectClip(clip, std::nullopt, false);
     // The patient who came to the front cries once the arrival has been heard.
     co_await engine::WaitSeconds(clip ? clip->Length() : 0);
-    if (!charactersSequence.empty()) PlayCry(charactersSequence[0].Get());
+    if (!charactersSequence.empty()) StartRoutine(Cry(charactersSequence[0]));
 }
 
 void ReceptionManager::StartAutoRedirect() {

@@ -73,7 +73,8 @@ private:
     void RestoreQueue();
     void SaveContainerOrder();
     void ShowFrontCard();
-    void PlayCry(Character* character);
+    // The patient's cry, then its "ouch" line once the cry has been heard.
+    engine::Routine Cry(engine::Ref<Character> character);
     void SetRaycast(bool value);
     void SetSettingsRaycast(bool value);
     // Tweens a member's colour to white (completion ends the advance); with `fadeIn` its alpha to 1 too.

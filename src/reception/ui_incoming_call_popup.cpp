@@ -109,7 +109,7 @@ void UIIncomingCallPopup::AcceptCall() {
     sound::SoundControl* control = sound::SoundControl::Instance.Get();
     StopRoutine(autoHideRoutine);
     if (isAcceptButtonClicked) {
-        if (control) control->StopEffect();
+        if (control) control->StopVoice();
         ClosePopup();
         return;
     }
@@ -124,8 +124,8 @@ void UIIncomingCallPopup::AcceptCall() {
     std::shared_ptr<engine::AudioClip> voice = characterClipTerm.empty() ? nullptr : sound::LocalizedClip(characterClipTerm);
     if (!voice) voice = characterClip;
     if (control) {
-        control->StopEffect();
-        control->PlayCustomEffectClip(voice, 1.0f, false);
+        control->StopEffect();  // the ringing
+        control->SayNow(voice);
     }
     StopVibrate();
     engine::StartContinuation(HideAfter(this, voice ? voice->Length() : 0));

@@ -23,7 +23,8 @@ void LocalizedAudioButton::OnStart() {
 void LocalizedAudioButton::PlayLocalizedClip() {
     if (!localizationComponent) return;
     auto clip = LocalizedClip(localizationComponent->term);
-    if (SoundControl* control = SoundControl::Instance.Get()) control->PlayCustomEffectClip(clip, audioVolume, false);
+    // Spoken at once, over no other line: the child pressed for it.
+    if (SoundControl* control = SoundControl::Instance.Get()) control->SayNow(clip);
 }
 
 }  // namespace sound

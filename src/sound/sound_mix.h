@@ -22,6 +22,10 @@ enum class VoiceLine {
     PatientLeaves,   // the treated patient walks off in the reception
 };
 
+inline constexpr VoiceLine kVoiceLines[] = {VoiceLine::PatientArrives, VoiceLine::PatientCries, VoiceLine::MouthOpens,
+                                            VoiceLine::OperationDone,  VoiceLine::TreatmentDone, VoiceLine::PresentGiven,
+                                            VoiceLine::Win,            VoiceLine::PatientLeaves};
+
 // The localised term of each line (empty: not spoken).
 struct VoiceLines {
     std::string patientArrives, patientCries, mouthOpens, operationDone, treatmentDone, presentGiven, win,

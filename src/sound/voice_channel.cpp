@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/core/time.h"
+
 namespace sound {
 
 void VoiceChannel::Say(engine::AudioSource& source, std::shared_ptr<engine::AudioClip> clip, const SoundMix& mix,
@@ -32,7 +36,10 @@ void VoiceChannel::Start(engine::AudioSource& source, std::shared_ptr<engine::Au
     source.SetLoop(false);
     // Once the music and effects are already down, the line starts at once.
     const float down = mix.duckDecibels > 0 ? 1 - duckDecibels_ / mix.duckDecibels : 0;
-    source.PlayDelayed(std::max(0.0f, mix.duckAttackSeconds * down));
+    const float delay = std::max(0.0f, mix.duckAttackSeconds * down);
+    source.PlayDelayed(delay);
+    engine::Log::Info("Voice line {} at {:.2f} s", engine::Resources::PathOf(source.clip.get()),
+                      engine::Time::Get().time + delay);
 }
 
 void VoiceChannel::Tick(engine::AudioSource& source, const SoundMix& mix, double now, double deltaTime) {

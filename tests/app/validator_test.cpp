@@ -85,6 +85,8 @@ TEST(Validator, EachFaultIsACountedProblemAndTheGameSurvivesIt) {
          "TOOTH_STONE_MECHANIC_SPEED = 0 must be a positive number"},
         {"autoplay setting of the wrong type", "config/Autoplay.json", [](auto& j) { j["maxFingerSpeed"] = "quick"; },
          "Autoplay"},
+        {"voice line without a clip", "config/SoundMix.json", [](auto& j) { j["lines"]["patientLeaves"] = "voice/nope"; },
+         "'voice/nope' has no voice in language 'en'"},
         {"locale text not a string", "locales/en.json", [](auto& j) { j["texts"]["app/loading"] = 5; }, "en.json"},
         {"no win panel", "scenes/Scene_Persistent.json",
          [](auto& j) {

@@ -25,12 +25,14 @@ inline std::shared_ptr<engine::AudioClip> ShortClip(std::string name) {
     return engine::AudioClip::FromSamples(std::move(name), 1, engine::kMixRate, samples);
 }
 
-// The sound service, built into `scene`; its playingAudioClip names the last effect it started.
+// The sound service, built into `scene`; its playingAudioClip names the last effect it started, its
+// voice source the last line spoken.
 inline sound::SoundControl* MakeSoundControl(engine::Scene* scene) {
     auto roots = engine::SceneLoader::Build(engine::Json::parse(R"([{"id": 1, "name": "Sound",
-        "components": [{"id": 2, "type": "SoundControl", "fields": {"ambientSource": 4, "effectsSource": 6}}],
+        "components": [{"id": 2, "type": "SoundControl", "fields": {"ambientSource": 4, "effectsSource": 6, "voiceSource": 8}}],
         "children": [{"id": 3, "name": "Ambient", "components": [{"id": 4, "type": "AudioSource"}]},
-                     {"id": 5, "name": "Effects", "components": [{"id": 6, "type": "AudioSource"}]}]}])"),
+                     {"id": 5, "name": "Effects", "components": [{"id": 6, "type": "AudioSource"}]},
+                     {"id": 7, "name": "Voice", "components": [{"id": 8, "type": "AudioSource"}]}]}])"),
                                             "sound.json", scene, nullptr);
     return roots.empty() ? nullptr : roots[0]->GetComponent<sound::SoundControl>();
 }

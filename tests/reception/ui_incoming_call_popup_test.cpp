@@ -51,7 +51,7 @@ TEST_F(CallTest, ATakenCallPlaysTheVoiceOnceAndHidesWhenItEnds) {
     EXPECT_FALSE(call->declineButton->gameObject()->activeSelf());
     EXPECT_EQ(AcceptAt().x, 0);
     EXPECT_EQ(call->acceptCallButtonImage->sprite, call->afterAcceptCallViewSprite);
-    EXPECT_EQ(sound->playingAudioClip, call->characterClip);
+    EXPECT_EQ(sound->voiceSource->clip, call->characterClip);
     Seconds(0.4);
     EXPECT_FALSE(call->vibrateAnimations[0]->IsPlaying());  // the shake stopped at once
     Seconds(0.5);
@@ -77,7 +77,7 @@ TEST_F(CallTest, TheCallerSpeaksTheCurrentLanguage) {
     call->characterClipTerm = "voice/call";
     call->ShowPopup();
     call->acceptCallButton->Press();
-    EXPECT_EQ(engine::Resources::PathOf(sound->playingAudioClip.get()), "audio/voice/es/call");
+    EXPECT_EQ(engine::Resources::PathOf(sound->voiceSource->clip.get()), "audio/voice/es/call");
     engine::Localization::SetCurrent(nullptr);
 }
 

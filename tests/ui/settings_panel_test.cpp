@@ -128,7 +128,7 @@ TEST_F(SettingsTest, LanguageButtonsFollowTheLanguageWhoeverChangesIt) {
     EXPECT_EQ(looks(), "de");
     // The voice button says the language's name in that language.
     InSettings<engine::Button>("SafeArea/Panel/VoiceButton")->Press();
-    EXPECT_EQ(engine::Resources::PathOf(sound->playingAudioClip.get()), "audio/voice/de/language");
+    EXPECT_EQ(engine::Resources::PathOf(sound->voiceSource->clip.get()), "audio/voice/de/language");
 }
 
 TEST_F(SettingsTest, TheSoundSwitchTogglesOnceAfterManyOpeningsWhenTheButtonIsSmallest) {
