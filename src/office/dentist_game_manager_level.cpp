@@ -10,6 +10,7 @@
 #include "engine/services/screen.h"
 #include "engine/tween/tweening.h"
 #include "office/dentist_game_manager.h"
+#include "office/left_hand_place.h"
 #include "office/levels_config.h"
 #include "shell/game_settings.h"
 #include "shell/panel_manager.h"
@@ -132,6 +133,9 @@ void DentistGameManager::BuildOperationList(const LevelInfo& levelInfo) {
         }
         ToothOperation* operation = found->Get();
         levelOperations.push_back(operation);
+        // Before any tool records where it rests: with the left hand the tools lie on the left.
+        LeftHandPlace::MoveToRestingPlace(*operation->transform());
+        for (ToothOperation* stage : operation->StageOperations()) LeftHandPlace::MoveToRestingPlace(*stage->transform());
         operation->Disable();
         operation->gameObject()->SetActive(false);
     }

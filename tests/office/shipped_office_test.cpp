@@ -28,6 +28,8 @@
 #include "office/tooth_hint.h"
 #include "operations/tooth_stone_mechanic.h"
 #include "operations/tooth_stone_target.h"
+#include "operations/tray_piece.h"
+#include "shell/accessibility.h"
 #include "shell/player_data.h"
 #include "ui/button_background_animation.h"
 #include "ui/screen_layout.h"
@@ -282,3 +284,58 @@ TEST_P(ShippedToolKind, OnATabletTheToolWaitingOnTheSinkIsOnTheScreen) {
     }
     EXPECT_GT(parts, 0);
 }
+
+// With the left hand, on a 16:9 phone (the narrowest view of the room) and a 4:3 tablet, the tool
+// or tray waiting on the sink lies on the left half of the screen, the office's tool tray with it,
+// and a finger there takes the tool (or reaches every piece of a tray).
+struct LeftHandKind : ShippedOffice, testing::WithParamInterface<std::tuple<office::EToothOperation, int>> {
+    LeftHandKind() { shell::Accessibility::forcedForRun.leftHand = true; }
+    ~LeftHandKind() override { shell::Accessibility::forcedForRun = {}; }
+};
+
+TEST_P(LeftHandKind, TheWaitingToolLiesOnTheLeftAndAFingerTakesIt) {
+    const auto [kind, height] = GetParam();
+    engine::Screen::Get().SetSize(1920, height);
+    Load(office::ToString(kind));
+    ASSERT_NE(driver, nullptr);
+    Frame(240);
+    office::ToothOperation* op = driver->ToothOperations().front().Get();
+    ASSERT_TRUE(op && op->Tool()->activeInHierarchy());
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const engine::Rect left{0, 0, 1920 / 2.0f, static_cast<float>(height)};
+    std::vector<engine::SpriteRenderer*> parts = op->Tool()->GetComponentsInChildren<engine::SpriteRenderer>();
+    for (const auto& root : driver->gameObject()->scene()->roots())
+        if (root->name() == "Tray") parts.push_back(root->GetComponent<engine::SpriteRenderer>());
+    for (auto* part : parts) {
+        if (!part->sprite) continue;
+        // Whole on the left half; on a phone the tray's foot and a glow may pass the bottom edge
+        // on either side, as they do on the right.
+        const engine::Rect box = WorldToScreen(*camera, part->worldBounds());
+        const bool inside = box.min().x >= left.min().x && box.max().x <= left.max().x &&
+                            (height == 1080 || (box.min().y >= 0 && box.max().y <= left.max().y));
+        EXPECT_TRUE(inside) << part->gameObject()->name() << " at " << box.x << "," << box.y << " " << box.width << "x" << box.height;
+    }
+    const auto pieces = op->Tool()->GetComponentsInChildren<operations::TrayPiece>();
+    for (const auto* piece : pieces) {
+        const auto at = autoplay::WorldToScreen(autoplay::PressPoint(*piece->gameObject()));
+        ASSERT_TRUE(at);
+        EXPECT_TRUE(autoplay::PressReaches(*at, *piece->gameObject())) << piece->gameObject()->name();
+    }
+    if (!pieces.empty()) return;
+    auto pointer = std::make_shared<engine::ScriptedPointer>();
+    engine::PointerInput::Get().SetDevice(pointer);
+    const auto at = autoplay::WorldToScreen(autoplay::PressPoint(*op->Tool()));
+    ASSERT_TRUE(at);
+    pointer->Press(*at);
+    Frame(10);
+    EXPECT_TRUE(op->IsToolPicked());
+    pointer->Release();
+    Frame();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LeftHandKind, testing::Combine(testing::ValuesIn(OfficeKinds()), testing::Values(1080, 1440)),
+                         [](const testing::TestParamInfo<std::tuple<office::EToothOperation, int>>& info) {
+                             return office::ToString(std::get<0>(info.param)) + "_" +
+                                    (std::get<1>(info.param) == 1080 ? "Phone" : "Tablet");
+                         });

@@ -177,7 +177,8 @@ def build(office, operations, extra, generator):
             {"type": "SpriteRenderer", "fields": sprite("office/dentist_chair", "Background", 1)}]},
         # under the tools' glows, over the patient: a long tail (the crocodile's) passes behind it
         {"name": "Tray", "transform": {"position": office.TRAY}, "components": [
-            {"type": "SpriteRenderer", "fields": sprite("treatment/tray", "Tools", -1)}]},
+            {"type": "SpriteRenderer", "fields": sprite("treatment/tray", "Tools", -1)},
+            {"type": "LeftHandPlace"}]},
     ]
     mouth_instance = {"name": MOUTH, "template": MOUTH}
     instances = [operation_instance(office, module, ids) for module, ids, _ in operations]
