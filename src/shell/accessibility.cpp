@@ -137,9 +137,9 @@ float Accessibility::PulseSeconds(float seconds) {
 }
 
 engine::Vec3 Accessibility::RestingPlace(engine::Vec3 world) {
+    if (!Is(AccessOption::LeftHand)) return world;
     const AccessibilityTuning& tuning = AccessibilityTuning::Get();
-    const float middle = (tuning.rightToolRestX + tuning.leftToolRestX) / 2;
-    if (!Is(AccessOption::LeftHand) || world.x <= middle) return world;
+    if (world.x <= (tuning.rightToolRestX + tuning.leftToolRestX) / 2) return world;
     return {world.x + tuning.leftToolRestX - tuning.rightToolRestX, world.y, world.z};
 }
 
