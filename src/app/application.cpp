@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/data_validator.h"
 #include "app/game_session.h"
+#include "app/session_replay.h"
 #include "engine/core/log.h"
 #include "engine/core/project.h"
 #include "engine/core/resources.h"
@@ -47,7 +48,7 @@ int Run(int argc, char** argv) {
         std::fprintf(stderr, "dentist: %s\n", error.c_str());
         return 2;
     }
-    const Options& options = *parsed;
+    Options options = *parsed;
     engine::Log::SetQuiet(!options.verbose);
     if (options.help) {
         std::fputs(UsageText().c_str(), stdout);
@@ -76,6 +77,14 @@ int Run(int argc, char** argv) {
         std::fprintf(stderr, "dentist: project.json lists no build scenes\n");
         return 1;
     }
+    std::unique_ptr<SessionReplay> replay;
+    if (!options.replay.empty()) {
+        replay = SessionReplay::Open(options.replay, error);
+        if (!replay || !replay->Prepare(options, error)) {
+            std::fprintf(stderr, "dentist: %s\n", error.c_str());
+            return 1;
+        }
+    }
     if (!options.level.empty()) {
         if (!LevelAssetExists(options.level)) {
             std::fprintf(stderr, "dentist: --level %s: no such level in %s/config/Levels; the levels are: %s\n",
@@ -86,7 +95,7 @@ int Run(int argc, char** argv) {
     }
 
     int status = 0;
-    std::shared_ptr<GameSession> session = GameSession::Start(options, dataRoot, status);
+    std::shared_ptr<GameSession> session = GameSession::Start(options, dataRoot, status, std::move(replay));
     if (!session) return status;
     return engine::RunFrameLoop([session] { return session->Frame(); }, [session] { return session->Finish(); });
 }

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -85,9 +86,21 @@ const std::map<std::string, Flag>& Flags() {
         // Play options and how the built-in player moves its finger.
         {"--access", {true, [](Options& o, const std::string& v) { std::string why; return shell::ParseAccessOptions(v, o.access, why); }, "LIST: play with these options for this run only, not saved (any of steady-hands,calm,left-hand, comma-separated)"}},
         {"--autoplay-style", {true, [](Options& o, const std::string& v) { o.stillFinger = v == "still"; return v == "still" || v == "default"; }, "default|still: with --autoplay, still holds each working point on its target without rubbing"}},
+        {"--record", {true, [](Options& o, const std::string& v) { o.record = v; return !v.empty(); }, "FILE: record the run (its settings, store, time steps and input) to FILE, written when it ends"}},
+        {"--replay", {true, [](Options& o, const std::string& v) { o.replay = v; return !v.empty(); }, "FILE: play a recording back from its recorded store (in a temporary or the given, empty --save-dir) to its last frame"}},
         {"--help", {false, [](Options& o, const std::string&) { return o.help = true; }, "print this help"}},
     };
     return flags;
+}
+
+// What a replay takes from its recording may not be given beside it.
+std::string ReplayConflict(const std::vector<std::string>& args) {
+    static const char* const kFromRecording[] = {"--autoplay", "--seed", "--window", "--fullscreen", "--safe-area",
+                                                 "--lang", "--mute", "--level", "--scene", "--access"};
+    for (const char* flag : kFromRecording)
+        if (std::find(args.begin(), args.end(), flag) != args.end())
+            return std::string("--replay takes what ") + flag + " sets from the recording; leave " + flag + " out";
+    return {};
 }
 
 }  // namespace
@@ -136,6 +149,9 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
     if (options.levels && !options.autoplay) {
         error = "--levels needs --autoplay";
         return std::nullopt;
+    }
+    if (!options.replay.empty()) {
+        if (error = ReplayConflict(args); !error.empty()) return std::nullopt;
     }
     options.presentation.headless = options.headless;
     return options;

@@ -30,6 +30,8 @@ struct Options {
     std::optional<std::uint64_t> seed;  // of the engine's random source; none: from the clock
     shell::AccessOptions access;        // play options for this run only (not saved)
     bool stillFinger = false;           // with autoplay: working points held still, never rubbed
+    std::string record;  // write a recording of the run to this file
+    std::string replay;  // play this recording back
     PresentationOptions presentation;
     ServiceOptions services;
 };

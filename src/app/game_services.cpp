@@ -37,7 +37,7 @@ std::unique_ptr<GameServices> GameServices::Create(const ServiceOptions& options
             if (engine::PreferenceStore* prefs = engine::PreferenceStore::Current())
                 prefs->SetString(kLanguageKey, code);
         },
-        engine::Localization::SystemLanguage());
+        options.systemLanguage.empty() ? engine::Localization::SystemLanguage() : options.systemLanguage);
     if (!options.language.empty()) {
         std::string code = engine::Localization::LanguageCodeOf(options.language);
         if (s->localization_.Offers(code))

@@ -18,6 +18,7 @@ struct ServiceOptions {
     bool mute = false;       // sound off for this run only
     std::string audioOut;    // record the mix to this WAV file
     std::string language;    // language code for this run (remembered like a choice in the game)
+    std::string systemLanguage;  // the system's language as the game sees it; empty: the real one
 };
 
 class GameServices {

@@ -2,12 +2,16 @@
 
 #include <cstdio>
 
+#include "app/data_identity.h"
 #include "autoplay/auto_player.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/project.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_loader.h"
+#include "engine/input/pointer_input.h"
+#include "engine/services/localization.h"
+#include "engine/services/screen.h"
 #include "engine/services/save_path.h"
 #include "engine/services/termination.h"
 #include "shell/accessibility.h"
@@ -27,7 +31,7 @@ constexpr const char* kNoWindowHint =
 }  // namespace
 
 std::unique_ptr<GameSession> GameSession::Start(const Options& options, const std::filesystem::path& dataRoot,
-                                                int& status) {
+                                                int& status, std::unique_ptr<SessionReplay> replay) {
     std::string saveDir = ResolveSaveDir(options);
     if (saveDir.empty()) {
         std::fprintf(stderr, "dentist: no save folder: set HOME (or XDG_DATA_HOME), or pass --save-dir DIR\n");
@@ -35,10 +39,12 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, const st
         return nullptr;
     }
     std::unique_ptr<GameSession> session(new GameSession(options));
+    session->replay_ = std::move(replay);
     engine::PreferenceStore& store = session->store_;
     store.Open(saveDir);  // a folder or file it cannot use is a warning; the game plays on in memory
     engine::PreferenceStore::SetCurrent(&store);
     shell::Accessibility::forcedForRun = options.access;
+    const std::string startingStore = engine::PreferenceStore::Serialize(store.entries());
 
     // The window first: without a display the player learns what to do before any audio noise.
     std::string error;
@@ -61,7 +67,7 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, const st
     const engine::ProjectSettings& project = engine::ProjectSettings::Current();
     std::fprintf(stderr, "dentist %s: saving in %s, language %s\n", project.version.c_str(), saveDir.c_str(),
                  session->services_->language().c_str());
-    if (options.headless && !options.frames && !options.seconds && !options.autoplay)
+    if (options.headless && !options.frames && !options.seconds && !options.autoplay && options.replay.empty())
         std::fprintf(stderr, "dentist: headless with no --frames, --seconds or --autoplay: runs until interrupted\n");
 
     const std::uint64_t seed = options.seed ? *options.seed : engine::ClockSeed();
@@ -87,6 +93,11 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, const st
         playOptions.screenshot = [shots](const std::string& file) { shots->RequestScreenshot(file); };
         session->player_ = std::make_unique<autoplay::AutoPlayer>(engine, playOptions);
     }
+    if (!options.record.empty()) session->StartRecording(dataRoot, startingStore);
+    if (session->replay_) {
+        session->replay_->WarnAboutDifferences(project.version, DataIdentity(dataRoot));
+        session->replay_->DrivePointer(engine.Module<engine::PointerInput>());
+    }
     engine::Scene* first = options.scene.empty() ? engine.scenes().LoadScene(0)
                                                  : engine.scenes().LoadUnlistedScene(options.scene);
     if (!first) session->status_ = 1;
@@ -111,14 +122,62 @@ bool GameSession::Running() const {
 }
 
 bool GameSession::Frame() {
-    if (!Running() || !presentation_->BeginFrame()) return false;
-    engine_->Step(presentation_->FrameStep());
+    if (!Running() || (replay_ && !ReplayFrame()) || !presentation_->BeginFrame()) return false;
+    const double step = presentation_->FrameStep();
+    if (recorder_) {
+        const engine::Screen& screen = engine_->Module<engine::Screen>();
+        recorder_->BeginFrame(screen.width(), screen.height(), presentation_->platformEvents());
+    }
+    engine_->Step(step);
+    if (recorder_) recorder_->EndFrame(step, engine_->time().realtimeSinceStartup);
     if (!presentation_->EndFrame()) status_ = 1;
     return true;
 }
 
+bool GameSession::ReplayFrame() {
+    if (!replay_->HasFrame()) return false;
+    const RecordedFrame& frame = replay_->NextFrame();
+    if (frame.size && !presentation_->Resize(frame.size->first, frame.size->second)) {
+        status_ = 1;
+        return false;
+    }
+    presentation_->SetNextStep(frame.step);
+    if (frame.realtime) engine_->SetNextRealtime(*frame.realtime);
+    return true;
+}
+
+void GameSession::StartRecording(const std::filesystem::path& dataRoot, const std::string& startingStore) {
+    RecordingHeader header;
+    header.build = engine::ProjectSettings::Current().version;
+    header.data = DataIdentity(dataRoot);
+    header.seed = engine_->random().seed();
+    const engine::Screen& screen = engine_->Module<engine::Screen>();
+    header.width = screen.width();
+    header.height = screen.height();
+    header.safeArea = options_.presentation.safeArea;
+    header.language = options_.services.language;
+    header.systemLanguage = options_.services.systemLanguage.empty() ? engine::Localization::SystemLanguage()
+                                                                      : options_.services.systemLanguage;
+    header.mute = options_.services.mute;
+    header.level = options_.level;
+    header.scene = options_.scene;
+    header.access = options_.access;
+    header.store = startingStore;
+    recorder_ = std::make_unique<SessionRecorder>(options_.record, header);
+    // After the built-in player, which brings its own pointer: the recorder sees its samples.
+    recorder_->WatchPointer(engine_->Module<engine::PointerInput>());
+}
+
 int GameSession::Finish() {
     if (status_ == 0 && !presentation_->Finish()) status_ = 1;
+    if (recorder_) {
+        std::string error;
+        if (recorder_->Finish(error)) engine::Log::Info("Recorded {} frame(s) in {}", recorder_->frameCount(), recorder_->file().string());
+        else {
+            std::fprintf(stderr, "dentist: %s\n", error.c_str());
+            status_ = 1;
+        }
+    }
     if (options_.presentation.frameStats) std::fprintf(stderr, "dentist: %s\n", presentation_->FrameStats().c_str());
     std::string failure;  // reported last, after the shutdown's log lines
     if (player_ && player_->outcome().status == autoplay::AutoplayOutcome::Status::Failed) {

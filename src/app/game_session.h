@@ -9,6 +9,8 @@
 #include "app/command_line.h"
 #include "app/game_services.h"
 #include "app/presentation.h"
+#include "app/session_recorder.h"
+#include "app/session_replay.h"
 #include "engine/services/preference_store.h"
 
 namespace engine {
@@ -23,8 +25,9 @@ namespace app {
 class GameSession {
 public:
     // Nothing when the run cannot start: the reason is printed and `status` is the exit status.
+    // With a replay (already prepared into the options) the run plays it back.
     static std::unique_ptr<GameSession> Start(const Options& options, const std::filesystem::path& dataRoot,
-                                              int& status);
+                                              int& status, std::unique_ptr<SessionReplay> replay = nullptr);
     ~GameSession();
 
     // One frame; false (and no frame) once the run is over: a failure, the game closed or quit,
@@ -38,6 +41,10 @@ private:
     explicit GameSession(const Options& options);
     bool Running() const;
     void Shutdown();
+    // With --record: after the engine and the built-in player.
+    void StartRecording(const std::filesystem::path& dataRoot, const std::string& startingStore);
+    // The recorded frame's size and step before the frame; false when the recording is over.
+    bool ReplayFrame();
 
     Options options_;
     engine::PreferenceStore store_;
@@ -45,6 +52,8 @@ private:
     std::unique_ptr<GameServices> services_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<autoplay::AutoPlayer> player_;
+    std::unique_ptr<SessionReplay> replay_;
+    std::unique_ptr<SessionRecorder> recorder_;
     std::uint64_t maxFrames_ = UINT64_MAX;
     int status_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -89,20 +90,32 @@ bool Presentation::BeginFrame() {
     engine_->Module<engine::Screen>().SetSize(w, h, backend_->dpi());
     // Headless frames are drawn only when written out: decide before the frame, from its fixed step.
     if (options_.headless) {
-        shotThisFrame_ = ScreenshotDue(engine_->time().time + kHeadlessStep);
+        shotThisFrame_ = ScreenshotDue(engine_->time().time + nextStep_.value_or(kHeadlessStep));
         engine_->Module<engine::RenderSystem>().SetDrawEnabled(shotThisFrame_);
     }
     return true;
 }
 
 double Presentation::FrameStep() {
-    if (options_.headless) return kHeadlessStep;
+    const std::optional<double> recorded = std::exchange(nextStep_, std::nullopt);
+    if (options_.headless) return recorded.value_or(kHeadlessStep);
     int fps = engine_->Module<engine::ApplicationSettings>().targetFrameRate;
     const std::uint64_t before = SDL_GetPerformanceCounter();
     double dt = window().PaceFrame(fps > 0 ? fps : kDefaultFrameRate);
     paceWait_ = SDL_GetPerformanceCounter() - before;
-    return std::min(dt, kLongestStep);
+    return recorded.value_or(std::min(dt, kLongestStep));
 }
+
+bool Presentation::Resize(int width, int height) {
+    // Pictures made for the old renderer go with it.
+    auto& rs = engine_->Module<engine::RenderSystem>();
+    if (options_.headless) rs.SetTarget(nullptr);
+    const bool resized = backend_->Resize(width, height);
+    if (options_.headless && backend_->renderer()) rs.SetTarget(backend_->renderer());
+    return resized;
+}
+
+const std::vector<engine::PlatformEvent>& Presentation::platformEvents() const { return backend_->platformEvents(); }
 
 bool Presentation::WriteFrame(const std::string& file) {
     engine::ImagePixels frame;

@@ -13,6 +13,7 @@
 
 namespace engine {
 class DisplayBackend;
+struct PlatformEvent;
 class SdlWindowBackend;
 class Engine;
 }  // namespace engine
@@ -39,8 +40,15 @@ public:
     void Attach(engine::Engine& engine);
     // Before a frame: platform events (false: the player closed the game) and what to draw.
     bool BeginFrame();
-    // The frame's time step: 1/60 s headless, the real time since the last frame in a window.
+    // The frame's time step: 1/60 s headless, the real time since the last frame in a window,
+    // unless a replay set it. A window waits here for the frame's turn.
     double FrameStep();
+    // The next frame's step comes from a recording (call before BeginFrame).
+    void SetNextStep(double seconds) { nextStep_ = seconds; }
+    // Changes the drawn frame's size (before BeginFrame); false when it cannot.
+    bool Resize(int width, int height);
+    // The key and focus changes of this frame's platform events.
+    const std::vector<engine::PlatformEvent>& platformEvents() const;
     // Asks for this frame as a PNG named `fileName` in the screenshot folder, written at EndFrame.
     // Ignored without a screenshot folder.
     void RequestScreenshot(const std::string& fileName);
@@ -69,6 +77,7 @@ private:
     int shotsTaken_ = 0;
     bool shotThisFrame_ = false;
     std::vector<std::string> requestedShots_;
+    std::optional<double> nextStep_;
     std::uint64_t framesDrawnBefore_ = 0;
     std::uint64_t frameStart_ = 0, paceWait_ = 0;
     std::vector<double> frameMs_;

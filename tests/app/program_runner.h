@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,23 @@ inline std::vector<nlohmann::json> AnalyticsEvents(const fs::path& saveDir, cons
         if (event["event"] == name) events.push_back(event["parameters"]);
     }
     return events;
+}
+
+// Every analytics event of a run, without its wall-clock time.
+inline std::vector<nlohmann::json> EventsWithoutTime(const fs::path& saveDir) {
+    std::vector<nlohmann::json> events;
+    std::ifstream in(saveDir / "analytics.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        auto event = nlohmann::json::parse(line);
+        event.erase("time");
+        events.push_back(event);
+    }
+    return events;
+}
+
+inline std::string FileBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // The operations of a shipped level asset, by the names analytics uses.

@@ -186,23 +186,6 @@ TEST(Program, ALevelTheBuiltInPlayerCannotWinInTimeEndsTheRunWithTheReason) {
     fs::remove_all(data);
 }
 
-// Every analytics event of a run, without its wall-clock time.
-std::vector<nlohmann::json> EventsWithoutTime(const fs::path& saveDir) {
-    std::vector<nlohmann::json> events;
-    std::ifstream in(saveDir / "analytics.jsonl");
-    for (std::string line; std::getline(in, line);) {
-        auto event = nlohmann::json::parse(line);
-        event.erase("time");
-        events.push_back(event);
-    }
-    return events;
-}
-
-std::string FileBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST(Program, TwoAutoplayRunsWithTheSameSeedRepeatExactly) {
     fs::path dirs[2] = {FreshDir("seed_a"), FreshDir("seed_b")};
     for (const fs::path& dir : dirs) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "engine/core/component.h"
 #include "engine/core/transform.h"
@@ -46,7 +47,8 @@ void Engine::AdvanceClocks(double dt) {
     time_.deltaTime = dt;
     time_.time += dt;
     ++time_.frameCount;
-    time_.realtimeSinceStartup = realtimeIsVirtual_ ? time_.realtimeSinceStartup + dt : SteadySeconds() - realStart_;
+    if (nextRealtime_) time_.realtimeSinceStartup = *std::exchange(nextRealtime_, std::nullopt);
+    else time_.realtimeSinceStartup = realtimeIsVirtual_ ? time_.realtimeSinceStartup + dt : SteadySeconds() - realStart_;
     routines_.SetClocks(time_.frameCount, time_.time, time_.realtimeSinceStartup);
 }
 

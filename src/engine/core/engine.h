@@ -16,6 +16,7 @@
 // Behaviour lists are walked as snapshots: what is added during a pass starts in the next one.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -57,6 +58,9 @@ public:
     Random& random() { return random_; }
 
     void Step(double deltaTime);
+    // The real-time clock reads `seconds` at the next Step instead of advancing (a replay gives
+    // each frame the reading it had when recorded).
+    void SetNextRealtime(double seconds) { nextRealtime_ = seconds; }
     void RunFrames(int frames, double deltaTime = 1.0 / 60.0);
     bool isRunning() const { return running_; }
     void Quit() { running_ = false; }
@@ -104,6 +108,7 @@ private:
     Time time_;
     bool realtimeIsVirtual_;
     double realStart_ = 0;
+    std::optional<double> nextRealtime_;
     double fixedAccumulator_ = 0;
     bool running_ = true;
     Random random_;

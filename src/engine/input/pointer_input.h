@@ -38,6 +38,7 @@ public:
     // The device sampled each frame (a scripted pointer until a backend sets one).
     void SetDevice(std::shared_ptr<PointerDevice> device);
     PointerDevice& device() { return *device_; }
+    const std::shared_ptr<PointerDevice>& sharedDevice() const { return device_; }
 
     // The primary pointer.
     Vec2 position() const { return primary().position; }

@@ -4,7 +4,9 @@
 // both drawn through an SDL renderer.
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/services/image_file.h"
 
@@ -12,6 +14,14 @@ namespace engine {
 
 class PointerDevice;
 class ApplicationSettings;
+
+// A key or focus change the platform reported (the game reads neither today; recordings keep them).
+struct PlatformEvent {
+    enum class Kind : std::uint8_t { KeyDown, KeyUp, FocusGained, FocusLost };
+    Kind kind = Kind::KeyDown;
+    std::int32_t key = 0;  // SDL key code, for the key kinds
+    bool operator==(const PlatformEvent&) const = default;
+};
 
 class DisplayBackend {
 public:
@@ -26,6 +36,10 @@ public:
 
     // Handles pending platform events; false when the player asked to quit.
     virtual bool PumpEvents() = 0;
+    // The key and focus changes the last PumpEvents saw.
+    const std::vector<PlatformEvent>& platformEvents() const { return platformEvents_; }
+    // Changes the drawn frame's size (a replay repeating a resized window); false when it cannot.
+    virtual bool Resize(int width, int height) = 0;
     // Shows the drawn frame.
     virtual void Present() = 0;
     // Takes over the settings that reach the platform (screen sleep).
@@ -33,6 +47,9 @@ public:
 
     // The last drawn frame (call before Present): false when it cannot be read.
     bool ReadPixels(ImagePixels& out);
+
+protected:
+    std::vector<PlatformEvent> platformEvents_;
 };
 
 }  // namespace engine

@@ -52,6 +52,7 @@ public:
     // A NaN or infinity cannot be stored (JSON has no form for it): logged, the key is unchanged.
     void SetFloat(std::string_view key, float value);
     bool HasKey(std::string_view key) const;
+    const Entries& entries() const { return entries_; }
     void DeleteKey(std::string_view key);
     void DeleteAll();
 

@@ -17,9 +17,13 @@ public:
 
     SDL_Renderer* renderer() override { return renderer_; }
     bool PumpEvents() override { return true; }
+    // A new surface and renderer of that size: what was drawn with the old renderer must be let go first.
+    bool Resize(int width, int height) override;
     void Present() override {}
 
 private:
+    bool Make(int width, int height, std::string& error);
+    void Free();
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
 };

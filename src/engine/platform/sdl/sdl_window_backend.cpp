@@ -72,16 +72,35 @@ bool SdlWindowBackend::PumpEvents() {
     SDL_GetWindowSize(window_, &winW, &winH);
     float scale = winW > 0 ? static_cast<float>(outW) / static_cast<float>(winW) : 1.0f;
     bool running = true;
+    platformEvents_.clear();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) running = false;
         else if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
             pictureLost_ = true;
-        else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
-        else pointer_->HandleEvent(e, outW, outH, scale);
+        else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+            platformEvents_.push_back({PlatformEvent::Kind::FocusGained});
+        else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            platformEvents_.push_back({PlatformEvent::Kind::FocusLost});
+        else if ((e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && !e.key.repeat) {
+            const bool down = e.type == SDL_KEYDOWN;
+            platformEvents_.push_back({down ? PlatformEvent::Kind::KeyDown : PlatformEvent::Kind::KeyUp, e.key.keysym.sym});
+            if (down && e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
+        } else pointer_->HandleEvent(e, outW, outH, scale);
     }
     return running;
+}
+
+bool SdlWindowBackend::Resize(int width, int height) {
+    int outW = 0, outH = 0, winW = 1, winH = 1;
+    OutputSize(outW, outH);
+    SDL_GetWindowSize(window_, &winW, &winH);
+    // The window's size is in points; a high-DPI output has more pixels than points.
+    const double scale = winW > 0 && outW > 0 ? static_cast<double>(outW) / winW : 1.0;
+    SDL_SetWindowSize(window_, static_cast<int>(width / scale + 0.5), static_cast<int>(height / scale + 0.5));
+    pictureLost_ = true;
+    return true;
 }
 
 void SdlWindowBackend::Present() {

@@ -23,6 +23,8 @@ public:
     float dpi() override;
     std::shared_ptr<PointerDevice> pointerDevice() override { return pointer_; }
     bool PumpEvents() override;
+    // Asks for a window of that many pixels (the window manager has the last word).
+    bool Resize(int width, int height) override;
     void Present() override;
     void Apply(const ApplicationSettings& settings) override;
 
