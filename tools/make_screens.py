@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Builds the grown-up screens of the persistent scene as templates: the parental gate
-(templates/Ui/ParentalGate.json) and the settings panel with sound, volume, languages and rate-us
-(templates/Ui/SettingsPanel.json).
+(templates/Ui/ParentalGate.json) and the settings panel with sound, volume, the play options,
+languages and rate-us (templates/Ui/SettingsPanel.json).
 
 Run from anywhere: python3 tools/make_screens.py. Edit this script, not its output."""
 import json
@@ -14,6 +14,10 @@ SCRIPT = "make_screens.py"
 LANGUAGES = ["en", "es", "fr", "de"]
 ANSWERS = range(2, 11)  # every sum the gate can draw
 STARS = 5
+# The play options of the settings panel: (option, picture, name's term).
+PLAY_OPTIONS = [("SteadyHands", "ui/btn_steady_hands", "settings/steady_hands"),
+                ("CalmScreen", "ui/btn_calm_screen", "settings/calm_screen"),
+                ("LeftHand", "ui/btn_left_hand", "settings/left_hand")]
 
 
 def own_name(code):
@@ -77,8 +81,8 @@ def settings_panel():
     switch_button = switch.comp("Button", targetGraphic=ref(view))
     switch.comp("ChangeSoundStatusButton", buttonView=ref(view), soundOnObject=ref(on), soundOffObject=ref(off),
                 button=ref(switch_button))
-    label(panel, "VolumeLabel", "settings/volume", (160, 240), (500, 80), font=48)
-    slider = panel.child("VolumeSlider", rect(pos=(160, 130), size=(600, 96)))
+    label(panel, "VolumeLabel", "settings/volume", (-150, 240), (420, 80), font=48)
+    slider = panel.child("VolumeSlider", rect(pos=(-150, 130), size=(420, 96)))
     track = slider.child("Track", rect((0, 0.5), (0, 0), (0, 40), anchor_max=(1, 0.5)))
     image(track, "ui/slider_track", raycastTarget=False)
     fill_area = slider.child("FillArea", rect((0, 0.5), (0, 0), (-8, 32), anchor_max=(1, 0.5)))
@@ -89,6 +93,20 @@ def settings_panel():
     knob = image(handle, "ui/slider_knob")
     volume = slider.comp("Slider", fillRect=ref(fill), handleRect=ref(handle), targetGraphic=ref(knob))
     slider.comp("SoundVolumeControl", volumeSlider=ref(volume))
+
+    # Play options: a switch each, its name above it (two lines at most), a check on it while on.
+    for i, (option, art, term) in enumerate(PLAY_OPTIONS):
+        x = 200 + i * 190
+        label(panel, option + "Label", term, (x, 248), (185, 74), font=28, wordWrap=True)
+        node, b = button(panel, option + "Switch", "ui/white", (x, 130), (130, 130))
+        node.components[0]["fields"]["color"] = "#FFFFFF00"
+        on = node.child("On", stretch())
+        image(on, art, raycastTarget=False)
+        check = on.child("Check", rect(pos=(46, -46), size=(56, 56)))
+        image(check, "ui/badge_check", raycastTarget=False)
+        off = node.child("Off", stretch(), active=False)
+        image(off, art, color="#FFFFFF80", raycastTarget=False)
+        node.comp("AccessOptionButton", option=option, button=ref(b), onObject=ref(on), offObject=ref(off))
 
     # Languages: one button each, named in its own language (a parent who cannot read the current
     # one still finds theirs), and the voice button saying the current language's name; the row's

@@ -11,6 +11,7 @@
 #include "sound/change_sound_status_button.h"
 #include "sound/sound_control.h"
 #include "screens_world.h"
+#include "ui/access_option_button.h"
 #include "ui/change_language_button.h"
 #include "ui/ui_rate_us.h"
 #include "ui/ui_stars_container.h"
@@ -143,6 +144,32 @@ TEST_F(SettingsTest, TheSoundSwitchTogglesOnceAfterManyOpeningsWhenTheButtonIsSm
     EXPECT_FALSE(shell::PlayerData::Instance()->settings->Value().isSoundEnable);
     EXPECT_FALSE(sw->soundOnObject->activeSelf());
     EXPECT_TRUE(sw->soundOffObject->activeSelf());
+}
+
+// Each play option's switch shows the option as it is (for good or for this run), and a click
+// turns it over and saves it when the button is smallest.
+TEST_F(SettingsTest, ThePlayOptionSwitchesShowTheirOptionAndAClickTurnsItOverAndSavesIt) {
+    shell::Accessibility::forcedForRun.calmScreen = true;
+    ReopenPanel();
+    const struct {
+        const char* name;
+        bool shownOn;
+        bool shell::Settings::*saved;
+    } switches[] = {{"SteadyHands", false, &shell::Settings::isSteadyHands},
+                    {"CalmScreen", true, &shell::Settings::isCalmScreen},
+                    {"LeftHand", false, &shell::Settings::isLeftHand}};
+    for (const auto& c : switches) {
+        auto* sw = InSettings<ui::AccessOptionButton>(std::string("SafeArea/Panel/") + c.name + "Switch");
+        ASSERT_TRUE(sw) << c.name;
+        EXPECT_EQ(sw->onObject->activeSelf(), c.shownOn) << c.name;
+        EXPECT_NE(sw->offObject->activeSelf(), c.shownOn) << c.name;
+        sw->button->Press();
+        Seconds(0.5);
+        EXPECT_EQ(shell::PlayerData::Instance()->settings->Value().*c.saved, !c.shownOn) << c.name;
+        EXPECT_EQ(sw->onObject->activeSelf(), !c.shownOn) << c.name;
+    }
+    EXPECT_EQ(shell::Accessibility::Current(), (shell::AccessOptions{true, false, true}));
+    shell::Accessibility::forcedForRun = {};
 }
 
 TEST_F(SettingsTest, TheSliderShowsTheSavedVolumeAndSetsBothVolumes) {
