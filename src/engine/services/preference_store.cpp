@@ -88,19 +88,27 @@ std::filesystem::path AsideName(const std::filesystem::path& file) {
     return aside;
 }
 
-// Renames an unusable store file out of the way, keeping it for inspection.
-bool MoveAside(const std::filesystem::path& file, const std::string& reason) {
+// Renames an unusable store file out of the way, keeping it for inspection: the name it now has,
+// or nothing with the reason in *error.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string* error) {
     std::filesystem::path aside = AsideName(file);
     std::error_code ec;
     std::filesystem::rename(file, aside, ec);
     if (ec) {
-        Log::Error("PreferenceStore: {} is unusable ({}) and cannot be moved to {}: {}", file.string(), reason,
-                   aside.string(), ec.message());
-        return false;
+        *error = fmt::format("cannot be moved to {}: {}", aside.string(), ec.message());
+        return std::nullopt;
     }
-    Log::Warning("PreferenceStore: {} is unusable ({}); moved it to {} and starting from defaults", file.string(),
-                 reason, aside.string());
-    return true;
+    return aside;
+}
+
+// Copies the store file to the previous generation's place before a write replaces it, when it
+// is a whole store document; a damaged file never pushes out the good copy.
+void KeepPreviousGeneration(const std::filesystem::path& file, const std::filesystem::path& previous) {
+    std::string error;
+    std::optional<std::string> text = ReadWholeFile(file, &error);
+    std::vector<PreferenceStore::BadEntry> bad;
+    if (!text || !PreferenceStore::Parse(*text, &error, &bad) || !bad.empty()) return;
+    WriteFileAtomically(previous, *text, &error);  // without it, the older copy stays
 }
 
 }  // namespace
@@ -133,23 +141,49 @@ bool PreferenceStore::Open(const std::filesystem::path& saveDir) {
     if (!text) {
         neverWrite_ = true;
         saveProblem_ = fmt::format("{} could not be read ({}), so it is not written over", file.string(), error);
-        Log::Warning("PreferenceStore: {}; this run starts from defaults and keeps its progress in memory only",
-                     saveProblem_);
+        Log::Warning("PreferenceStore: {}; this run starts from {} and keeps its progress in memory only",
+                     saveProblem_, LoadPreviousGeneration());
         return true;
     }
     std::vector<BadEntry> bad;
     std::optional<Entries> entries = Parse(*text, &error, &bad);
     if (!entries) {
-        if (!MoveAside(file, error)) {
+        std::string moveError;
+        std::optional<std::filesystem::path> aside = MoveAside(file, &moveError);
+        if (!aside) {
             neverWrite_ = true;
             saveProblem_ = fmt::format("{} is unusable and could not be moved aside", file.string());
+            Log::Error("PreferenceStore: {} is unusable ({}) and {}; this run starts from {}", file.string(), error,
+                       moveError, LoadPreviousGeneration());
+            return true;
         }
+        Log::Warning("PreferenceStore: {} is unusable ({}); moved it to {} and starting from {}", file.string(), error,
+                     aside->string(), LoadPreviousGeneration());
         dirty_ = true;  // so that the next flush writes a fresh file
         return true;
     }
     entries_ = std::move(*entries);
     if (!bad.empty()) ReportBadEntries(bad);
     return true;
+}
+
+// Loads the previous generation of the store file, when it is a store document; says what the
+// run starts from, for the one warning about the unusable file.
+std::string PreferenceStore::LoadPreviousGeneration() {
+    std::filesystem::path previous = PreviousPath();
+    std::string error;
+    std::vector<BadEntry> bad;
+    std::optional<std::string> text = ReadWholeFile(previous, &error);
+    std::optional<Entries> entries = text ? Parse(*text, &error, &bad) : std::nullopt;
+    if (!entries) return "defaults";
+    entries_ = std::move(*entries);
+    return fmt::format("the previous save, {}", previous.string());
+}
+
+std::filesystem::path PreferenceStore::PreviousPath() const {
+    std::filesystem::path previous = file_;
+    previous += kPreviousSuffix;
+    return previous;
 }
 
 // Keeps a copy of the original file, then names each entry that starts from its default.
@@ -232,7 +266,8 @@ void PreferenceStore::FlushInBackground() {
 
 void PreferenceStore::SubmitWrite() {
     if (!writer_) writer_ = std::make_unique<StoreWriter>();
-    writer_->Submit([file = file_, entries = entries_](std::string* error) {
+    writer_->Submit([file = file_, previous = PreviousPath(), entries = entries_](std::string* error) {
+        KeepPreviousGeneration(file, previous);
         return WriteFileAtomically(file, Serialize(entries), error);
     });
     dirty_ = false;

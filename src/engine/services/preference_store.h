@@ -25,6 +25,9 @@ public:
     using Entries = std::map<std::string, Value, std::less<>>;
 
     static constexpr const char* kFileName = "prefs.json";
+    // The previous generation: before a write replaces the store file, a whole store document
+    // there is copied (by the same durable, atomic write) to "prefs.json.prev".
+    static constexpr const char* kPreviousSuffix = ".prev";
 
     PreferenceStore();
     ~PreferenceStore();
@@ -33,12 +36,15 @@ public:
 
     // Creates the directory if needed and loads its store file.
     // - A file that was read but is not a store document at all is renamed to
-    //   "prefs.json.corrupt-<UTC time>" beside it (never deleted); the store starts empty and dirty.
+    //   "prefs.json.corrupt-<UTC time>" beside it (never deleted); the store starts from the
+    //   previous generation when that is a store document (a damaged file costs at most the last
+    //   save), else empty, and is dirty. One warning says which.
     // - A document with some unusable entries keeps every entry it can read; each unusable one
     //   starts from its default with a warning naming its key, and a copy of the original file is
     //   kept under the same kind of name.
     // - A file that exists but cannot be read (permissions, I/O error, not a regular file) is left
-    //   untouched and never written over: the run keeps its progress in memory only.
+    //   untouched and never written over: the run starts from the previous generation (or empty)
+    //   and keeps its progress in memory only.
     // False, with a warning, if the directory cannot be used; the store then works in memory only.
     bool Open(const std::filesystem::path& saveDir);
 
@@ -89,6 +95,8 @@ private:
     void Set(std::string_view key, Value value);
 
     void ReportBadEntries(const std::vector<BadEntry>& bad);
+    std::string LoadPreviousGeneration();
+    std::filesystem::path PreviousPath() const;
     void SubmitWrite();
     void CollectWriteOutcome();
     void SaveFailed(std::string problem);

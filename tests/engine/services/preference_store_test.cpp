@@ -267,6 +267,56 @@ TEST_F(PreferenceStoreTest, MovesAFileThatIsNoStoreDocumentAsideAndStartsEmpty) 
     }
 }
 
+// One damaged byte of the store file costs at most the last save: the previous generation, kept
+// by every write, is loaded with one warning, and the damaged file is kept aside.
+TEST_F(PreferenceStoreTest, ADamagedFileLoadsThePreviousGeneration) {
+    const auto flipBit = [](std::string& text) { text[0] ^= 0x01; };  // the opening brace
+    struct Case {
+        const char* name;
+        std::function<void(std::string&)> damage;
+    };
+    const Case cases[] = {
+        {"bit flip", flipBit},
+        {"bad UTF-8", [](std::string& t) { t.replace(t.find("m_Value"), 1, "\xC3\x28"); }},
+        {"overflowing number", [](std::string& t) { t.replace(t.find("13"), 2, "1e400"); }},
+        {"broken quote", [](std::string& t) { t.erase(t.find("\"playedGamesCount\""), 1); }},
+    };
+    const std::string consent = R"({"m_Version":"0.1.0","m_Value":true})";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_.Path());
+        log_.Clear();
+        {
+            PreferenceStore store = Reopen();
+            store.SetString("gdpr", consent);
+            store.SetInt("playedGamesCount", 12);
+            store.SetInt("TestLevelCounter", 1);
+            ASSERT_TRUE(store.Flush());
+            store.SetInt("playedGamesCount", 13);  // the last save, which the damage costs
+            ASSERT_TRUE(store.Flush());
+        }
+        std::string text = ReadText(File());
+        c.damage(text);
+        WriteText(File(), text);
+
+        PreferenceStore store = Reopen();
+        EXPECT_EQ(store.GetString("gdpr"), consent);
+        EXPECT_EQ(store.GetInt("playedGamesCount"), 12);
+        EXPECT_EQ(store.GetInt("TestLevelCounter"), 1);
+        std::vector<std::string> warnings = log_.Lines(LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_THAT(warnings[0], HasSubstr("the previous save"));
+        ASSERT_EQ(AsideFiles(dir_.Path()).size(), 1u);
+        EXPECT_EQ(ReadText(AsideFiles(dir_.Path())[0]), text);
+
+        // The next save writes a whole file again, and the good copy is not lost on the way.
+        store.SetInt("playedGamesCount", 14);
+        ASSERT_TRUE(store.Flush());
+        EXPECT_EQ(Reopen().GetInt("playedGamesCount"), 14);
+        EXPECT_THAT(ReadText(fs::path(File()) += ".prev"), HasSubstr("12"));
+    }
+}
+
 // One entry that cannot be read starts from its default; every other entry, the file itself and
 // the original text are kept.
 TEST_F(PreferenceStoreTest, OneBadEntryResetsOnlyThatEntry) {
