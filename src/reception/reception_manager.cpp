@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <fmt/ranges.h>
+
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -107,13 +110,36 @@ void ReceptionManager::OnDeactivate() {
     acceptClick_.Disconnect();
 }
 
+// The saved order as a whole queue from back to front: each patient once, in the saved order
+// where the save names it; the ones it lacks (an old or damaged save: a shorter list, a repeated
+// or unknown name) join at the back, in the scene's order, so the saved front patient stays in front.
+std::vector<std::string> ReceptionManager::WholeOrder(const std::vector<std::string>& saved) const {
+    std::vector<std::string> order;
+    const auto known = [this](const std::string& id) {
+        return std::any_of(charactersSequence.begin(), charactersSequence.end(),
+                           [&id](const engine::Ref<Character>& m) { return m && m->characterID == id; });
+    };
+    const auto taken = [&order](const std::string& id) { return std::find(order.begin(), order.end(), id) != order.end(); };
+    for (const std::string& id : saved)
+        if (known(id) && !taken(id)) order.push_back(id);
+    std::vector<std::string> missing;
+    for (auto it = charactersSequence.rbegin(); it != charactersSequence.rend(); ++it)
+        if (*it && !taken((*it)->characterID)) missing.push_back((*it)->characterID);
+    if (missing.empty() && order.size() == saved.size()) return order;
+    order.insert(order.begin(), missing.begin(), missing.end());
+    engine::Log::Warning("Reception: the saved queue ({}) does not match the scene's patients; using ({})",
+                         fmt::join(saved, ", "), fmt::join(order, ", "));
+    return order;
+}
+
 void ReceptionManager::RestoreQueue() {
     auto& members = charactersSequence;
     const int n = static_cast<int>(members.size());
     std::vector<engine::Vec2> places;
     for (int k = 0; k < n; ++k)
         places.push_back(members[static_cast<std::size_t>(n - 1 - k)]->objectRect->anchoredPosition());
-    const std::vector<std::string> saved = shell::PlayerData::Instance()->indexesOfPlacesCharactersReception->Value().indexes;
+    const std::vector<std::string> saved =
+        WholeOrder(shell::PlayerData::Instance()->indexesOfPlacesCharactersReception->Value().indexes);
     for (int i = 0; i < n && i < static_cast<int>(saved.size()); ++i) {
         // Only members not placed yet: a repeated identifier cannot pull a placed patient away.
         for (int j = i; j < n; ++j) {

@@ -71,6 +71,7 @@ public:
 private:
     using Character = office::AnimalDentistCharacter;
     void RestoreQueue();
+    std::vector<std::string> WholeOrder(const std::vector<std::string>& saved) const;
     void SaveContainerOrder();
     void ShowFrontCard();
     // The patient's cry, then its "ouch" line once the cry has been heard.

@@ -102,6 +102,26 @@ TEST_F(ReceptionWorld, APatientComingUpFromTheUnseenBackPlaceIsSeenInFront) {
     EXPECT_EQ(queue.back()->graphic->color.a, 0);
 }
 
+// Once the advance is over: every patient on a place of its own, the front one at the front
+// place, crying, and drawn over the others; the back place is the unseen one.
+void ExpectAWholeQueueOnItsPlaces(ReceptionWorld& world, const std::string& trace) {
+    SCOPED_TRACE(trace);
+    world.Seconds(2.5);
+    reception::ReceptionManager* r = world.Reception();
+    std::vector<float> places;
+    for (const auto& m : r->charactersSequence) places.push_back(world.X(m.Get()));
+    std::vector<float> sorted = places;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << ::testing::PrintToString(places);
+    auto* front = r->charactersSequence[0].Get();
+    EXPECT_FLOAT_EQ(places[0], kFrontPlace);
+    EXPECT_FLOAT_EQ(sorted.front(), kBackPlace);
+    EXPECT_EQ(world.Animation(front), "cry");
+    engine::Transform* container = r->charactersContainerTransform.Get();
+    EXPECT_EQ(container->GetChild(container->childCount() - 1)->gameObject()->GetComponent<office::AnimalDentistCharacter>(),
+              front);
+}
+
 TEST_F(ReceptionWorld, ASavedQueueThatDoesNotMatchKeepsTheSceneAndSavesEveryPatientOnce) {
     for (const Ids& saved : {Ids{}, Ids{"bear"}, Ids{"zebra", "lion", "bear", "elephant", "crocodile"},
                              Ids{"bear", "bear", "lion", "lion"}, Ids{"lion", "lion", "lion", "lion", "lion"}}) {
@@ -122,6 +142,7 @@ TEST_F(ReceptionWorld, ASavedQueueThatDoesNotMatchKeepsTheSceneAndSavesEveryPati
         EXPECT_EQ(sorted, (Ids{"bear", "crocodile", "elephant", "lion"})) << ::testing::PrintToString(saved);
         EXPECT_EQ(written.back(), Queue()[0]) << ::testing::PrintToString(saved);
         EXPECT_TRUE(errors.empty()) << errors.front();
+        ExpectAWholeQueueOnItsPlaces(*this, ::testing::PrintToString(saved));
     }
 }
 
