@@ -3,7 +3,7 @@
 set -euo pipefail
 PACKAGES=(g++ clang cmake python3 ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev nlohmann-json3-dev
   libfmt-dev libstb-dev libgtest-dev libgmock-dev googletest libbenchmark-dev librsvg2-bin
-  fonts-dejavu-core xvfb xauth ccache mold emscripten chromium)
+  fonts-dejavu-core xvfb xauth ccache mold emscripten chromium xdotool imagemagick)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -6,7 +6,9 @@
 #
 #   bash tools/handcheck.sh [KIND...]     # default: every kind with a level asset
 #
-# OUT (default /tmp/handcheck) receives <Kind>-<moment>.png and <Kind>.log. With DISPLAY unset a
+# OUT (default /tmp/handcheck) receives <Kind>-<moment>.png and <Kind>.log. With RECORD=DIR each
+# session is also recorded to DIR/<Kind>.drec (replay it with build/dentist --headless --replay)
+# and its last frame written to OUT/<Kind>-last.png. With DISPLAY unset a
 # private Xvfb is started on :77 (DISPLAY_NUMBER) and stopped at the end. Needs xdotool, Xvfb and
 # ImageMagick's import; the game is build/dentist (DENTIST).
 set -euo pipefail
@@ -14,7 +16,8 @@ cd "$(dirname "$0")/.."
 
 OUT=${OUT:-/tmp/handcheck}
 DENTIST=${DENTIST:-build/dentist}
-mkdir -p "$OUT"
+RECORD=${RECORD:-}
+mkdir -p "$OUT" ${RECORD:+"$RECORD"}
 
 xvfb_pid=
 if [ -z "${DISPLAY:-}" ]; then
@@ -142,7 +145,10 @@ fi
 
 for kind_name in "${kinds[@]}"; do
     save=$(mktemp -d)
-    "$DENTIST" --level "$kind_name" --save-dir "$save" --window 1280x720 --mute --seed 1 >"$OUT/$kind_name.log" 2>&1 &
+    recording=()
+    if [ -n "$RECORD" ]; then recording=(--record "$RECORD/$kind_name.drec" --screenshot "$OUT/$kind_name-last.png"); fi
+    "$DENTIST" --level "$kind_name" --save-dir "$save" --window 1280x720 --mute --seed 1 "${recording[@]}" \
+        >"$OUT/$kind_name.log" 2>&1 &
     game_pid=$!
     sleep 3
     tap 640 460      # the privacy screen's Accept
@@ -158,9 +164,13 @@ for kind_name in "${kinds[@]}"; do
     take $PRESENTS; go $MOUTH; drop
     sleep 2
     shot given
-    kill "$game_pid" 2>/dev/null || true
+    kill "$game_pid" 2>/dev/null || true  # the game ends its run: the recording is written
     wait "$game_pid" 2>/dev/null || true
     game_pid=
+    if [ -n "$RECORD" ]; then
+        cp "$save/prefs.json" "$OUT/$kind_name-prefs.json"
+        cp "$save/analytics.jsonl" "$OUT/$kind_name-analytics.jsonl" 2>/dev/null || true
+    fi
     rm -rf "$save"
     echo "$kind_name: pictures in $OUT/$kind_name-*.png"
 done
