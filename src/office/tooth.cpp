@@ -4,6 +4,7 @@
 
 #include "engine/tween/target_tweens.h"
 #include "office/dentist_game_manager.h"
+#include "shell/accessibility.h"
 #include "shell/game_settings.h"
 #include "sound/sound_control.h"
 
@@ -12,7 +13,10 @@ namespace office {
 namespace {
 constexpr engine::Color kArcMaterialColor{0, 1, 0, 1};
 
-float BlinkDuration() { return shell::GameSettings::Get().BLINK_TOOTH_ANIMATION_DURATION; }
+// Slowed on a calm screen.
+float BlinkDuration() {
+    return shell::Accessibility::PulseSeconds(shell::GameSettings::Get().BLINK_TOOTH_ANIMATION_DURATION);
+}
 
 bool CurrentCharacterUsesFangs() {
     DentistGameManager* manager = DentistGameManager::Instance();

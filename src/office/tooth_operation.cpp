@@ -87,13 +87,14 @@ void ToothOperation::HintTool() {
 
 engine::Routine ToothOperation::IndicatorBlink() {
     while (gameObject()->activeInHierarchy()) {
+        const float half = shell::Accessibility::PulseSeconds(indicatorBlinkTime);  // slow on a calm screen
         if (indicatorSpriteRenderer) {
-            engine::DOColor(indicatorSpriteRenderer.Get(), engine::Color::White(), indicatorBlinkTime);
-            co_await engine::WaitSeconds(indicatorBlinkTime);
+            engine::DOColor(indicatorSpriteRenderer.Get(), engine::Color::White(), half);
+            co_await engine::WaitSeconds(half);
         }
         if (indicatorSpriteRenderer) {
-            engine::DOColor(indicatorSpriteRenderer.Get(), hintColor, indicatorBlinkTime);
-            co_await engine::WaitSeconds(indicatorBlinkTime);
+            engine::DOColor(indicatorSpriteRenderer.Get(), hintColor, half);
+            co_await engine::WaitSeconds(half);
         }
         co_await engine::NextFrame();
     }

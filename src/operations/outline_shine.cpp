@@ -1,6 +1,7 @@
 #include "operations/outline_shine.h"
 
 #include "engine/core/time.h"
+#include "shell/accessibility.h"
 #include "shell/game_settings.h"
 
 namespace operations {
@@ -19,7 +20,7 @@ engine::Routine OutlineShine(engine::Ref<engine::SpriteRenderer> renderer, Outli
     float c = 0;
     float direction = 1;
     while (renderer) {
-        const float swing = shell::GameSettings::Get().TRASH_MIGATE_TIME;
+        const float swing = shell::Accessibility::PulseSeconds(shell::GameSettings::Get().TRASH_MIGATE_TIME);
         c += direction * static_cast<float>(engine::Time::Get().deltaTime) / swing;
         if (c >= 1) {
             c = 1;

@@ -4,6 +4,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/ui/rect_transform.h"
+#include "shell/accessibility.h"
 #include "sound/localized_clip.h"
 #include "sound/sound_control.h"
 
@@ -86,7 +87,8 @@ void UIIncomingCallPopup::OnDeactivate() {
 
 engine::Routine UIIncomingCallPopup::Vibrate() {
     while (!isAcceptButtonClicked) {
-        RestartAll(vibrateAnimations);
+        // On a calm screen the phone rings without shaking.
+        if (!shell::Accessibility::Is(shell::AccessOption::CalmScreen)) RestartAll(vibrateAnimations);
         co_await engine::WaitSeconds(durationDelay);
     }
 }

@@ -1,11 +1,13 @@
 #include "shell/scene_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/services/picture_decoder.h"
 #include "engine/services/screen.h"
+#include "shell/accessibility.h"
 #include "shell/game_settings.h"
 #include "engine/ui/localized_text.h"
 #include "shell/player_data.h"
@@ -165,7 +167,11 @@ engine::Routine SceneController::LoadSceneAndSetActive(std::string sceneName) {
 
 engine::Routine SceneController::Fade(float finalAlpha) {
     isFading = true;
-    const float speed = std::fabs(faderCanvasGroup->GetAlpha() - finalAlpha) / fadeDuration;
+    // A calm screen fades gently.
+    const float seconds = Accessibility::Is(AccessOption::CalmScreen)
+                              ? std::max(fadeDuration, AccessibilityTuning::Get().calmFadeSeconds)
+                              : fadeDuration;
+    const float speed = std::fabs(faderCanvasGroup->GetAlpha() - finalAlpha) / seconds;
     while (!engine::Approximately(faderCanvasGroup->GetAlpha(), finalAlpha)) {
         float step = speed * static_cast<float>(engine::Time::Get().deltaTime);
         faderCanvasGroup->SetAlpha(engine::MoveTowards(faderCanvasGroup->GetAlpha(), finalAlpha, step));

@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/tween/transform_tweens.h"
+#include "shell/accessibility.h"
 #include "ui/scale_compare.h"
 
 namespace ui {
@@ -53,6 +54,8 @@ void MigateAnimation::RunMigate(int loopsCount) {
 }
 
 engine::Routine MigateAnimation::Migate(int loopsCount) {
+    // A calm screen pulses slowly.
+    const float stepSeconds = shell::Accessibility::PulseSeconds(migateStepDuration);
     for (int pulse = 1; loopsCount == kEndless || pulse <= loopsCount; ++pulse) {
         const engine::Vec3 steps[] = {initialScale * (1 + migateCoefficient), initialScale * (1 - migateCoefficient),
                                       initialScale};
@@ -60,7 +63,7 @@ engine::Routine MigateAnimation::Migate(int loopsCount) {
         for (engine::Vec3 to : steps) {
             float p = 0;
             do {
-                p = std::min(p + static_cast<float>(engine::Time::Get().deltaTime) / migateStepDuration, 1.0f);
+                p = std::min(p + static_cast<float>(engine::Time::Get().deltaTime) / stepSeconds, 1.0f);
                 if (p > 1 - kStepEndSnap) p = 1;
                 transform()->SetLocalScale(engine::Lerp(from, to, p));
                 co_await engine::NextFrame();

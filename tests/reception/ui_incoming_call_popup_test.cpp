@@ -7,6 +7,7 @@
 #include "reception/ui_call_popup.h"
 #include "reception/ui_incoming_call_popup.h"
 #include "reception_world.h"
+#include "shell/accessibility.h"
 
 namespace testing_reception {
 namespace {
@@ -39,6 +40,17 @@ TEST_F(CallTest, AnIgnoredCallShakesThenClosesAfterFiveSeconds) {
     Seconds(0.3);
     EXPECT_FALSE(Shown());
     EXPECT_EQ(hidden, 1);
+}
+
+TEST_F(CallTest, OnACalmScreenTheCallRingsWithoutShaking) {
+    shell::Accessibility::forcedForRun.calmScreen = true;
+    call->ShowPopup();
+    for (int i = 0; i < 30; ++i) {
+        Seconds(0.1);
+        EXPECT_FALSE(call->vibrateAnimations[0]->IsPlaying()) << i;
+    }
+    EXPECT_TRUE(Shown());
+    shell::Accessibility::forcedForRun = {};
 }
 
 TEST_F(CallTest, ATakenCallPlaysTheVoiceOnceAndHidesWhenItEnds) {

@@ -188,6 +188,7 @@ def build(office, operations, extra, generator):
                "children": [
                    {"name": "Burst", "transform": {"scale": [1.1, 1.1, 1]}, "components": [
                        {"type": "SpriteRenderer", "fields": sprite("office/victory_burst", "Background", 2)},
+                       {"type": "HiddenOnCalmScreen"},
                        {"type": "MigateAnimation", "fields": {"migateCoefficient": 1.06, "startOnActivate": True}}]},
                    {"name": "Confetti", "transform": {"position": [0, 6.0, 0]}, "components": [
                        {"type": "ParticleSystem", "fields": {
