@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/accessibility.h"
 #include "ui/pointer_fixture.h"
 
 namespace {
@@ -40,6 +41,17 @@ TEST_F(InputControllerTest, IdleEveryThreeSecondsUntilAPress) {
     EXPECT_EQ(idle, 3);
     Seconds(0.2);
     EXPECT_EQ(idle, 4);
+}
+
+TEST_F(InputControllerTest, WithSteadyHandsTheIdleHintComesAfterOneAndAHalfSeconds) {
+    shell::Accessibility::forcedForRun.steadyHands = true;
+    Seconds(1.4);
+    EXPECT_EQ(idle, 0);
+    Seconds(0.2);
+    EXPECT_EQ(idle, 1);
+    Seconds(1.5);
+    EXPECT_EQ(idle, 2);
+    shell::Accessibility::forcedForRun = {};
 }
 
 TEST_F(InputControllerTest, EveryPressRaisesStop) {
