@@ -36,8 +36,8 @@ struct VoiceLines {
 };
 
 struct SoundMix {
-    float limiterCeilingDecibels = -1;
-    float limiterReleaseSeconds = 0.2f;
+    float limiterCeilingDecibels = engine::LimiterSettings{}.ceilingDecibels;
+    float limiterReleaseSeconds = engine::LimiterSettings{}.releaseSeconds;
 
     VoiceLines lines;
     float voiceVolume = 1;  // times the player's effect volume
