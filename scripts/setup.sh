@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs, when missing.
+# Installs the Debian packages the project and its own tools need, when missing: the build, the
+# tests and the browser build; the font the game ships (tools/copy_fonts.sh); the sound and voice
+# makers (sox, espeak-ng, jq); the hand check (xdotool, ImageMagick's import, Xvfb); the process
+# figures (time).
 set -euo pipefail
 PACKAGES=(g++ clang cmake python3 ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev nlohmann-json3-dev
   libfmt-dev libstb-dev libgtest-dev libgmock-dev googletest libbenchmark-dev librsvg2-bin
-  fonts-dejavu-core xvfb xauth ccache mold emscripten chromium xdotool imagemagick)
+  fonts-dejavu-core fonts-sil-andika xvfb xauth ccache mold emscripten chromium
+  sox espeak-ng jq xdotool imagemagick time)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

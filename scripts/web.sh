@@ -28,13 +28,12 @@ emcmake cmake -S . -B "$OUT" -G Ninja -DCMAKE_BUILD_TYPE=Release "${LAUNCHER[@]}
   -DDENTIST_WEB_PREFIX="$PREFIX" -DDENTIST_WEB_STAGE="$STAGE" >/dev/null
 cmake --build "$OUT" --parallel "$JOBS" --target art
 
-# The package: data without the SVG sources and notes, the art rendered at 2x, and a free font (the
-# browser has no font folders). The stamp moves only when the package changed, so the link
+# The package: data without the SVG sources and notes (its fonts included: the browser has no font
+# folders), and the art rendered at 2x. The stamp moves only when the package changed, so the link
 # reruns then and only then.
 rm -rf "$STAGE.new"
-mkdir -p "$STAGE.new/data/fonts"
+mkdir -p "$STAGE.new/data"
 tar -C data --exclude='*.svg' --exclude='*.md' -cf - . | tar -C "$STAGE.new/data" -xf -
-cp /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$STAGE.new/data/fonts/"
 mkdir -p "$STAGE.new/art"
 cp -r "$OUT/art/2x" "$STAGE.new/art/2x"  # the browser loads the 2x art only
 if [[ -f $STAGE/stamp ]] && diff -rq -x stamp "$STAGE" "$STAGE.new" >/dev/null; then

@@ -1,5 +1,6 @@
 # shellcheck shell=bash
-# Shared by make_sounds.sh and make_voices.sh: package installs and loudness normalisation.
+# Shared by the data-making scripts (sounds, voices, fonts): package installs and loudness
+# normalisation.
 # Sourced, not run.
 
 RATE=44100

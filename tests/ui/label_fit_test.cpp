@@ -1,6 +1,7 @@
 // Every label of the shipped grown-up screens and popups fits its box in every language the game
 // offers: no word runs past the sides, no wrapped text past the bottom.
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,14 @@ struct LabelFit : ScreensWorld {
             engine::GameObject* screen = engine::Instantiate(name, panels->transform());
             screen->SetActive(false);
             screens.push_back(screen);
+        }
+        // The labels of the scenes themselves (loading screens, reception, phone, office), built
+        // without running their behaviours.
+        for (const char* name : {"Scene_Persistent", "Scene_Reception_01_S", "Scene_DoctorOffice_01_S"}) {
+            std::ifstream in(std::string(DENTIST_DATA_DIR) + "/scenes/" + name + ".json");
+            for (engine::GameObject* root : engine::SceneLoader::BuildWithoutHooks(engine::Json::parse(in)["objects"],
+                                                                                    name, scene, nullptr))
+                screens.push_back(root);
         }
     }
 };

@@ -21,6 +21,7 @@ std::optional<std::string> LocateFont(const std::string& fileName, std::string& 
     }
     const std::filesystem::path places[] = {
         Resources::dataRoot() / "fonts",
+        "/usr/share/fonts/truetype/andika",
         "/usr/share/fonts/truetype/dejavu",
         "/usr/share/fonts/TTF",
         "/usr/share/fonts/dejavu",
@@ -33,7 +34,7 @@ std::optional<std::string> LocateFont(const std::string& fileName, std::string& 
         if (std::filesystem::is_regular_file(file, ec)) return file.string();
         searched += (searched.empty() ? "" : ", ") + dir.string();
     }
-    problem = "not found (looked in " + searched + "); install the fonts-dejavu-core package";
+    problem = "not found (looked in " + searched + ")";
     return std::nullopt;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Finds a UI font file by its plain file name ("DejaVuSans.ttf") among the fonts the game ships
-// (data/fonts) and the system's font folders (the DejaVu fonts of the fonts-dejavu-core package).
+// Finds a UI font file by its plain file name ("Andika-Bold.ttf") among the fonts the game ships
+// (data/fonts, first) and the system's font folders (fonts-sil-andika, fonts-dejavu-core).
 #include <optional>
 #include <string>
 

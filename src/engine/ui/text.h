@@ -1,5 +1,5 @@
 #pragma once
-// Text: a label drawn with SDL2_ttf (DejaVu Sans Bold by default), sized in canvas units, wrapped
+// Text: a label drawn with SDL2_ttf (Andika Bold, shipped in data/fonts, by default), sized in canvas units, wrapped
 // at the element's width and aligned in its rectangle. With richText, colour tags and link
 // regions apply (see rich_text.h); FindLinkAt tells which link lies under a screen point.
 #include <memory>
@@ -25,7 +25,7 @@ public:
     bool richText = true;
     bool wordWrap = true;
     float lineSpacing = 1;
-    std::string font = "DejaVuSans-Bold.ttf";
+    std::string font = "Andika-Bold.ttf";
 
     void SetText(std::string value) { text = std::move(value); }
     const std::string& GetText() const { return text; }

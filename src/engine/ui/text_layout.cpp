@@ -1,5 +1,6 @@
 #include "engine/ui/text_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/draw_context.h"
@@ -16,6 +17,28 @@ struct Piece {
     bool underline;
     float width = 0;
 };
+
+// A line's extent above and below the baseline, from the glyphs themselves: the tallest accented
+// capitals and the longest descenders of the languages the labels are written in. Some faces
+// (Andika) reserve far more room above their letters for stacked marks than these need.
+struct LineMetrics {
+    int ascent = 0, descent = 0;
+};
+
+LineMetrics MetricsOf(TTF_Font* font) {
+    static constexpr Uint16 kReference[] = {u'\u00C0', u'\u00C9', u'\u00CA', u'\u00D1', u'\u00DC', u'\u00C7',
+                                            u'b', u'd', u'f', u'h', u'k', u'l', u't', u'g', u'j', u'p', u'q', u'y'};
+    LineMetrics m;
+    for (Uint16 ch : kReference) {
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        if (TTF_GlyphMetrics(font, ch, &minx, &maxx, &miny, &maxy, &advance) != 0) continue;
+        m.ascent = std::max(m.ascent, maxy);
+        m.descent = std::max(m.descent, -miny);
+    }
+    // A face without these glyphs keeps its own metrics.
+    if (m.ascent <= 0) return {TTF_FontAscent(font), -TTF_FontDescent(font)};
+    return {std::min(m.ascent, TTF_FontAscent(font)), std::min(m.descent, -TTF_FontDescent(font))};
+}
 
 float Measure(TTF_Font* font, const std::string& s) {
     int w = 0, h = 0;
@@ -59,8 +82,9 @@ TextBlock LayoutText(const RichText& text, TTF_Font* font, float width, bool wra
     TextBlock block;
     if (!font) return block;
     std::vector<Piece> pieces = Split(text, font, baseColor);
-    const float lineHeight = static_cast<float>(TTF_FontLineSkip(font)) * lineSpacing;
-    const float fontHeight = static_cast<float>(TTF_FontHeight(font));
+    const LineMetrics metrics = MetricsOf(font);
+    const float fontHeight = static_cast<float>(metrics.ascent + metrics.descent);
+    const float lineHeight = fontHeight * lineSpacing;
 
     std::vector<std::vector<Piece>> lines(1);
     float lineWidth = 0;
@@ -124,8 +148,10 @@ ImagePixels RasterizeText(const TextBlock& block, TTF_Font* font) {
     out.height = std::max(1, static_cast<int>(std::ceil(block.height)));
     out.rgba.assign(static_cast<std::size_t>(out.width) * out.height * 4, 0);
     if (!font) return out;
-    // Underlines run under the words and the spaces between them, just below the baseline.
-    const int ascent = TTF_FontAscent(font);
+    // Underlines run under the words and the spaces between them, just below the baseline. The
+    // font draws a word with its baseline at its own ascent; the line has its baseline at `ascent`.
+    const int ascent = MetricsOf(font).ascent;
+    const int raise = TTF_FontAscent(font) - ascent;
     const int thickness = std::max(1, static_cast<int>(std::lround(TTF_FontHeight(font) / 14.0)));
     for (const auto& piece : block.pieces) {
         if (!piece.underline) continue;
@@ -150,7 +176,7 @@ ImagePixels RasterizeText(const TextBlock& block, TTF_Font* font) {
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(glyphs);
         if (!rgba) continue;
-        int ox = static_cast<int>(std::lround(piece.box.x - block.left)), oy = static_cast<int>(std::lround(piece.box.y));
+        int ox = static_cast<int>(std::lround(piece.box.x - block.left)), oy = static_cast<int>(std::lround(piece.box.y)) - raise;
         for (int y = 0; y < rgba->h; ++y) {
             int ty = oy + y;
             if (ty < 0 || ty >= out.height) continue;

@@ -1,7 +1,12 @@
 #include "engine/services/font_locator.h"
 
+#include <filesystem>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "engine/core/resources.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 namespace {
@@ -15,6 +20,14 @@ TEST(FontLocator, FindsAShippedOrSystemFontByItsFileName) {
     EXPECT_THAT(*found, HasSubstr("DejaVuSans.ttf"));
     EXPECT_FALSE(LocateFont("NoSuchFont.ttf", problem));
     EXPECT_THAT(problem, HasSubstr("not found"));
+}
+
+// Labels draw with the face the game ships, so every machine and the browser draw the same letters.
+TEST(FontLocator, TheLabelsDefaultFaceIsTheOneTheGameShips) {
+    std::string problem;
+    std::optional<std::string> found = LocateFont(Text().font, problem);
+    ASSERT_TRUE(found) << problem;
+    EXPECT_EQ(std::filesystem::path(*found), Resources::dataRoot() / "fonts" / Text().font);
 }
 
 // A font name from scene data never opens a file outside the font folders.
