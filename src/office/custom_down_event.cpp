@@ -1,6 +1,7 @@
 #include "office/custom_down_event.h"
 
 #include "engine/tween/target_tweens.h"
+#include "shell/accessibility.h"
 
 namespace office {
 
@@ -35,6 +36,7 @@ void CustomDownEvent::HintTool(float blinkTime) {
 }
 
 engine::Routine CustomDownEvent::BlinkRoutine(float blinkTime) {
+    blinkTime = shell::Accessibility::PulseSeconds(blinkTime);  // slow on a calm screen
     while (gameObject()->activeInHierarchy()) {
         if (currentSpriteRenderer) {
             engine::DOFade(currentSpriteRenderer.Get(), 1, blinkTime);

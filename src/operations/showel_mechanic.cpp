@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/services/haptics.h"
 #include "engine/tween/tweening.h"
+#include "shell/accessibility.h"
 #include "shell/game_settings.h"
 #include "ui/migate_animation.h"
 
@@ -214,15 +215,18 @@ engine::Routine ShowelMechanic::EmptyShovelHint(float targetScale) {
     auto stopTest = [self] {
         if (self) self->StopTest();
     };
+    // A calm screen pulses the shovel slowly and does not wiggle the container.
+    const bool calm = shell::Accessibility::Is(shell::AccessOption::CalmScreen);
+    const float pulse = shell::Accessibility::PulseSeconds(kPulseSeconds);
     if (engine::Transform* shovel = ShovelTransform()) {
         const float s0 = graphicObject->transform()->localScale().x;
         engine::Ref<engine::Transform> shovelRef = shovel;
-        engine::DOScale(shovel, targetScale, kPulseSeconds).OnStart(stopTest).OnComplete([shovelRef, s0, stopTest] {
+        engine::DOScale(shovel, targetScale, pulse).OnStart(stopTest).OnComplete([shovelRef, s0, stopTest, pulse] {
             if (engine::Haptics* haptics = engine::Haptics::Current()) haptics->Play(engine::HapticType::Failure);
-            if (shovelRef) engine::DOScale(shovelRef.Get(), s0, kPulseSeconds).OnStart(stopTest);
+            if (shovelRef) engine::DOScale(shovelRef.Get(), s0, pulse).OnStart(stopTest);
         });
     }
-    if (cementObj) {
+    if (cementObj && !calm) {
         engine::Ref<engine::Transform> container = cementObj->transform();
         engine::DOLocalRotate(container.Get(), {0, 0, -kWiggleDegrees}, kWiggleSeconds).OnStart(stopTest).OnComplete([container, stopTest] {
             if (!container) return;

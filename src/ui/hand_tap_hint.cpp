@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/input/pointer_input.h"
 #include "engine/tween/transform_tweens.h"
+#include "shell/accessibility.h"
 
 namespace ui {
 
@@ -32,7 +33,8 @@ void HandTapHint::OnStart() { TapHintAnimation(kFirstSwingDegrees); }
 void HandTapHint::TapHintAnimation(float offset) {
     const engine::Vec3 euler = transform()->eulerAngles();
     engine::Ref<HandTapHint> self(this);
-    engine::DORotate(transform(), {euler.x, euler.y, euler.z + offset}, kSwingSeconds).OnComplete([self, offset] {
+    engine::DORotate(transform(), {euler.x, euler.y, euler.z + offset},
+                     shell::Accessibility::PulseSeconds(kSwingSeconds)).OnComplete([self, offset] {
         if (HandTapHint* hint = self.Get()) hint->TapHintAnimation(-offset);
     });
 }

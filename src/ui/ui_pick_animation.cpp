@@ -6,6 +6,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
+#include "shell/accessibility.h"
 
 namespace ui {
 
@@ -75,8 +76,8 @@ void UIPickAnimation::PadPulsating() {
     if (!rect) return;
     engine::Ref<UIPickAnimation> self(this);
     pulse_ = engine::NewSequence()
-                 .Append(engine::DOScale(rect, pulsatingMaxScale, kPulseStepSeconds))
-                 .Append(engine::DOScale(rect, pulsatingMinScale, kPulseStepSeconds))
+                 .Append(engine::DOScale(rect, pulsatingMaxScale, shell::Accessibility::PulseSeconds(kPulseStepSeconds)))
+                 .Append(engine::DOScale(rect, pulsatingMinScale, shell::Accessibility::PulseSeconds(kPulseStepSeconds)))
                  .AppendCallback([self] {
                      if (UIPickAnimation* a = self.Get()) a->PadPulsating();
                  });
