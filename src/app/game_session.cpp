@@ -14,6 +14,9 @@
 #include "engine/services/screen.h"
 #include "engine/services/save_path.h"
 #include "engine/services/termination.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/browser.h"
+#endif
 #include "shell/accessibility.h"
 
 namespace app {
@@ -166,6 +169,10 @@ void GameSession::StartRecording(const std::filesystem::path& dataRoot, const st
     recorder_ = std::make_unique<SessionRecorder>(options_.record, header);
     // After the built-in player, which brings its own pointer: the recorder sees its samples.
     recorder_->WatchPointer(engine_->Module<engine::PointerInput>());
+#ifdef __EMSCRIPTEN__
+    SessionRecorder* recorder = recorder_.get();
+    engine::browser::SetRecordingSource([recorder] { return recorder->Bytes(); }, recorder->file().filename().string());
+#endif
 }
 
 int GameSession::Finish() {
@@ -177,6 +184,11 @@ int GameSession::Finish() {
             std::fprintf(stderr, "dentist: %s\n", error.c_str());
             status_ = 1;
         }
+#ifdef __EMSCRIPTEN__
+        // The page's files go with it: the player gets the recording as a download.
+        engine::browser::SetRecordingSource(nullptr, {});
+        engine::browser::OfferDownload(recorder_->Bytes(), recorder_->file().filename().string());
+#endif
     }
     if (options_.presentation.frameStats) std::fprintf(stderr, "dentist: %s\n", presentation_->FrameStats().c_str());
     std::string failure;  // reported last, after the shutdown's log lines

@@ -36,6 +36,18 @@ window.open = function (url, target) {
   console.log('test: window.open ' + url);
   return {};
 };
+window.testDownloads = [];
+const anchorClick = HTMLAnchorElement.prototype.click;
+HTMLAnchorElement.prototype.click = function () {
+  if (!this.download) return anchorClick.call(this);
+  const name = this.download;
+  fetch(this.href).then((r) => r.arrayBuffer()).then((buffer) => {
+    const bytes = new Uint8Array(buffer);
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 8192) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
+    window.testDownloads.push([name, btoa(text)]);
+  });
+};
 Object.defineProperty(navigator, 'vibrate', {configurable: true, value: function (pattern) {
   window.testVibrations.push(pattern);
   return true;
@@ -246,6 +258,32 @@ def check_link_opened(tools, start, url):
         raise Failure(f"window.open calls {calls!r}; expected one, [{url!r}, '_blank']")
 
 
+def check_recording(tools, played):
+    """The run's recording, offered as a download when it ended, replays on the desktop to the same record."""
+    name, data = tools.wait_for("the recording offered as a download at the run's end",
+                                lambda: (tools.evaluate("window.testDownloads") or [None])[0], 20)
+    recording = base64.b64decode(data)
+    if not name.endswith(".drec") or recording[:4] != b"DREC":
+        raise Failure(f"the download {name!r} ({len(recording)} bytes) is not a recording")
+    desktop = os.environ.get("DENTIST", "build/dentist")
+    if not os.path.exists(desktop):
+        return f"recording of {len(recording)} bytes downloaded (no desktop build to replay it: {desktop})"
+    with tempfile.TemporaryDirectory(prefix="dentist-web-replay-") as folder:
+        file = os.path.join(folder, name)
+        with open(file, "wb") as out:
+            out.write(recording)
+        run = subprocess.run([desktop, "--headless", "--replay", file, "--save-dir", os.path.join(folder, "save")],
+                             capture_output=True, text=True, timeout=120)
+        if run.returncode != 0:
+            raise Failure(f"the desktop replay of the browser's recording failed: {run.stderr.strip()}")
+        with open(os.path.join(folder, "save", "prefs.json")) as f:
+            entry = json.load(f)["entries"]["playedGamesCount"]
+        replayed = json.loads(entry["value"])["m_Value"]
+        if replayed != played:
+            raise Failure(f"the desktop replay ended with playedGamesCount {replayed}, the browser's run with {played}")
+    return f"its recording ({len(recording)} bytes) replayed on the desktop to the same playedGamesCount"
+
+
 def tap(tools, x, y):
     point = [{"x": x, "y": y, "id": 1}]
     tools.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=point)
@@ -272,8 +310,8 @@ def run(folder, shots):
         tools.wait_for(f"the privacy answer saved in the browser after a tap on Accept at {ACCEPT_BUTTON}", lambda: saved_preferences(tools).get("gdpr")
                        is True and tools.evaluate("Module.savesPersisted > 0"), 20)
 
-        # Second visit: the built-in player opens the store link through the gate and wins one level.
-        start, _ = open_page(tools, base + "?verbose&autoplay&levels=1&open-link=store&wrong-answer-first", 60)
+        # Second visit, recorded: the built-in player opens the store link through the gate and wins one level.
+        start, _ = open_page(tools, base + "?verbose&autoplay&levels=1&open-link=store&wrong-answer-first&record", 60)
         tools.wait_for_console("autoplay: level 1 won", 150, start)
         check_link_opened(tools, start, store_url(folder))
         vibrations = tools.evaluate("window.testVibrations")
@@ -288,6 +326,7 @@ def run(folder, shots):
         if code != 0:
             raise Failure(f"the program exited with {code}")
         played = saved_preferences(tools).get("playedGamesCount")
+        replayed = check_recording(tools, played)
         tools.wait_for("the last save copied to the browser's storage",
                        lambda: tools.evaluate("Module.savesPersisted") > 0, 20)
         tools.pump(1.0)
@@ -304,7 +343,7 @@ def run(folder, shots):
                        lambda: tools.evaluate("[Module.canvas.width, Module.canvas.height]") == [1800, 1200], 10)
         print(f"web test: first frame {first_frame / 1000:.2f} s after page load (goal at most 2 s); "
               f"store link opened in a new tab after the gate's right answer, none after the wrong one; "
-              f"{len(vibrations)} vibrations; level won; playedGamesCount {played} kept across a reload; screenshot "
+              f"{len(vibrations)} vibrations; level won; playedGamesCount {played} kept across a reload; {replayed}; screenshot "
               f"{os.path.join(shots, 'web_level_won.png')}")
     finally:
         process.kill()

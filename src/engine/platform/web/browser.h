@@ -1,5 +1,6 @@
 #pragma once
 // The browser build's calls into the page (compiled only for WebAssembly).
+#include <functional>
 #include <string>
 
 namespace engine::browser {
@@ -13,5 +14,10 @@ bool OpenInNewTab(const std::string& url);
 bool Vibrate(unsigned milliseconds);
 // Copies the save folder into the browser's persistent storage, in the background.
 void PersistSaveFolder();
+// Offers `bytes` to the player as a file named `fileName` to download.
+void OfferDownload(const std::string& bytes, const std::string& fileName);
+// The page's grown-up recording button (shown with ?record) downloads what `recording` returns
+// then, named `fileName`; an empty function takes it away.
+void SetRecordingSource(std::function<std::string()> recording, std::string fileName);
 
 }  // namespace engine::browser
