@@ -23,7 +23,7 @@
 #include "autoplay/operation_strategy.h"
 
 #include "engine/core/resources.h"
-#include "engine/services/picture_decoder.h"
+#include "engine/core/load_workers.h"
 #include "figures.h"
 #include "office_world.h"
 #include "office/dentist_game_manager.h"
@@ -148,7 +148,7 @@ BENCHMARK(BM_OfficeLoad)->Unit(benchmark::kMillisecond);
 
 void BM_OfficeFirstVisit(benchmark::State& state) {
     OfficeWorld world;
-    engine::PictureDecoder::SetFramesWait(false);  // as in a window: the load does not wait for pictures
+    engine::LoadWorkers::SetFramesWait(false);  // as in a window: the load does not wait for pictures
     for (auto _ : state) {
         state.PauseTiming();
         if (engine::Scene* office = world.engine.scenes().GetSceneByName(bench::kOffice)) {
@@ -158,9 +158,9 @@ void BM_OfficeFirstVisit(benchmark::State& state) {
         state.ResumeTiming();
         world.Load();
         world.Step();
-        engine::PictureDecoder::WaitIdle();
+        engine::LoadWorkers::WaitIdle();
     }
-    engine::PictureDecoder::SetFramesWait(true);
+    engine::LoadWorkers::SetFramesWait(true);
 }
 BENCHMARK(BM_OfficeFirstVisit)->Unit(benchmark::kMillisecond);
 

@@ -10,7 +10,7 @@
 #include "engine/platform/headless/headless_backend.h"
 #include "engine/platform/sdl/sdl_window_backend.h"
 #include "engine/render/render_system.h"
-#include "engine/services/picture_decoder.h"
+#include "engine/core/load_workers.h"
 #include "figures.h"
 #include "office_world.h"
 
@@ -41,7 +41,7 @@ struct OfficeView {
         rs.SetDrawEnabled(false);
         world.Load();
         for (int i = 0; i < kSettleFrames; ++i) world.Step();
-        engine::PictureDecoder::WaitIdle();
+        engine::LoadWorkers::WaitIdle();
         rs.DrawFrame();  // uploads the textures and makes the blit copies
         rs.DrawFrame();
     }

@@ -22,7 +22,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/services/picture_decoder.h"
+#include "engine/core/load_workers.h"
 #include "engine/services/screen.h"
 #include "figures.h"
 
@@ -143,7 +143,7 @@ void BM_ColdStart_Engine(benchmark::State& state) {
         engine.scenes().LoadUnlistedScene("engine_showcase");
         engine.Step(1.0 / 60.0);
         rs.DrawFrame();
-        engine::PictureDecoder::WaitIdle();  // the pictures the frame did not draw yet
+        engine::LoadWorkers::WaitIdle();  // the pictures the frame did not draw yet
         rs.SetTarget(nullptr);
     }
 }

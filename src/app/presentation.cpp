@@ -15,7 +15,7 @@
 #include "engine/platform/sdl/sdl_window_backend.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite.h"
-#include "engine/services/picture_decoder.h"
+#include "engine/core/load_workers.h"
 #include "engine/services/screen.h"
 
 namespace app {
@@ -54,7 +54,7 @@ void Presentation::Attach(engine::Engine& engine) {
     engine.Module<engine::RenderSystem>().SetDrawEnabled(!options_.headless);
     engine.Module<engine::RenderSystem>().SetSkipUnchanged(!options_.headless);
     // A window's frames go on while pictures decode; headless runs wait for them and repeat exactly.
-    engine::PictureDecoder::SetFramesWait(options_.headless);
+    engine::LoadWorkers::SetFramesWait(options_.headless);
     if (auto device = backend_->pointerDevice()) engine.Module<engine::PointerInput>().SetDevice(device);
 }
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/services/picture_decoder.h"
+#include "engine/core/load_workers.h"
 #include "engine/services/screen.h"
 #include "shell/accessibility.h"
 #include "shell/game_settings.h"
@@ -158,9 +158,9 @@ engine::Routine SceneController::LoadSceneAndSetActive(std::string sceneName) {
     co_await engine::WaitUntil(loaded);
     // A failed load has been reported by the scene manager; the active scene stays.
     if (!load->succeeded) co_return;
-    // Its pictures are decoded on worker threads while the fader or the loading panel covers it.
-    const auto picturesDecoded = [] { return !engine::PictureDecoder::Busy(); };
-    co_await engine::WaitUntil(picturesDecoded);
+    // Its pictures and sounds are decoded on worker threads while the fader or the loading panel covers it.
+    const auto decoded = [] { return !engine::LoadWorkers::Busy(); };
+    co_await engine::WaitUntil(decoded);
     Scenes().SetActiveScene(Scenes().GetSceneAt(Scenes().sceneCount() - 1));
     OnCompleteLoadingScene.Raise();
 }

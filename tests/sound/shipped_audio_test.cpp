@@ -24,7 +24,9 @@ std::vector<float> Mono(const fs::path& file) {
     EXPECT_TRUE(wav) << file << ": " << error;
     if (!wav) return {};
     EXPECT_EQ(wav->channels, 1) << file;
-    return std::move(wav->samples);
+    std::vector<float> samples;
+    for (std::int16_t v : wav->samples16) samples.push_back(v / 32768.0f);
+    return samples;
 }
 
 // Mean power of `seconds`-long windows, one every `hop` seconds, in dB (44.1 kHz clips).

@@ -1,5 +1,7 @@
 #pragma once
-// Clips as resources: "audio/sfx/pop" is data/audio/sfx/pop.wav.
+// Clips as resources: "audio/sfx/pop" is data/audio/sfx/pop.wav. While a scene loads, its clips
+// are decoded on the load workers; otherwise at once. Like pictures, a clip leaves the cache once
+// no loaded scene holds it (Resources::ReleaseUnused).
 #include "engine/audio/audio_clip.h"
 #include "engine/core/resources.h"
 
@@ -8,9 +10,8 @@ namespace engine {
 template <> struct AssetTraits<AudioClip> {
     static constexpr const char* folder = "";
     static constexpr const char* extension = ".wav";
-    static std::shared_ptr<AudioClip> Load(const std::filesystem::path& file, std::string& error) {
-        return AudioClip::Load(file, &error);
-    }
+    static constexpr bool releasedWhenUnused = true;
+    static std::shared_ptr<AudioClip> Load(const std::filesystem::path& file, std::string& error);
 };
 
 }  // namespace engine

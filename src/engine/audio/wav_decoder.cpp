@@ -61,10 +61,13 @@ std::optional<Format> ReadFormat(std::span<const std::uint8_t> body, std::string
     return std::nullopt;
 }
 
+// An 8- or 16-bit sample at 16 bits (an 8-bit one exactly: its 256 steps times 256).
+std::int16_t Sample16(const std::uint8_t* p, const Format& f) {
+    return f.bits == 8 ? static_cast<std::int16_t>((static_cast<int>(p[0]) - 128) * 256) : static_cast<std::int16_t>(U16(p));
+}
+
 float Sample(const std::uint8_t* p, const Format& f) {
     switch (f.bits) {
-    case 8: return (static_cast<int>(p[0]) - 128) / 128.0f;
-    case 16: return static_cast<std::int16_t>(U16(p)) / 32768.0f;
     case 24: {
         std::int32_t v = p[0] | p[1] << 8 | p[2] << 16;
         if (v & 0x800000) v -= 0x1000000;
@@ -81,7 +84,7 @@ float Sample(const std::uint8_t* p, const Format& f) {
 
 }  // namespace
 
-std::optional<WavData> DecodeWav(std::span<const std::uint8_t> bytes, std::string* error) {
+std::optional<DecodedAudio> DecodeWav(std::span<const std::uint8_t> bytes, std::string* error) {
     std::string scratch;
     if (!error) error = &scratch;
     if (bytes.size() < 12 || !Tag(bytes.data(), "RIFF") || !Tag(bytes.data() + 8, "WAVE")) {
@@ -117,14 +120,18 @@ std::optional<WavData> DecodeWav(std::span<const std::uint8_t> bytes, std::strin
         *error = "no data chunk";
         return std::nullopt;
     }
-    WavData out;
+    DecodedAudio out;
     out.channels = format->channels;
     out.sampleRate = static_cast<int>(format->rate);
-    out.sixteenBitsOrLess = format->code == kFormatPcm && format->bits <= 16;
-    std::size_t bytesPerSample = format->bits / 8;
-    std::size_t count = data.size() / format->blockAlign * format->channels;  // a partial last frame is dropped
-    out.samples.resize(count);
-    for (std::size_t i = 0; i < count; ++i) out.samples[i] = Sample(data.data() + i * bytesPerSample, *format);
+    const std::size_t bytesPerSample = format->bits / 8;
+    const std::size_t count = data.size() / format->blockAlign * format->channels;  // a partial last frame is dropped
+    if (format->code == kFormatPcm && format->bits <= 16) {
+        out.samples16.resize(count);
+        for (std::size_t i = 0; i < count; ++i) out.samples16[i] = Sample16(data.data() + i * bytesPerSample, *format);
+    } else {
+        out.samples.resize(count);
+        for (std::size_t i = 0; i < count; ++i) out.samples[i] = Sample(data.data() + i * bytesPerSample, *format);
+    }
     return out;
 }
 

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/load_workers.h"
 #include "engine/core/log.h"
 
 #if defined(__SSE2__) || defined(_M_X64)
@@ -96,7 +97,7 @@ Texture::Texture(int width, int height, std::future<DecodedPicture> decoding, st
 
 bool Texture::ready() const {
     if (!decoding_.valid()) return true;
-    if (!PictureDecoder::framesWait() && decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    if (!LoadWorkers::framesWait() && decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return false;
     TakeDecoded();
     return true;

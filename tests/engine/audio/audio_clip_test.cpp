@@ -7,9 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 
+#include "engine/audio/audio_asset.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_format.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/core_fixture.h"
+#include "engine/core/scene_loader.h"
 
 namespace engine {
 namespace {
@@ -201,6 +206,63 @@ TEST_F(AudioClipFiles, RefusesMalformedFilesNamingThem) {
     std::string error;
     EXPECT_FALSE(AudioClip::Load(missing, &error));
     EXPECT_NE(error.find(missing.string()), std::string::npos) << error;
+}
+
+// A scene's clips: decoded on the load workers to the very samples a load at once gives, a file
+// that does not decode reported by name and silent, and each clip let go with the last scene
+// that holds it.
+struct SceneClips : testing_core::EngineFixture {
+    fs::path root = fs::temp_directory_path() / ("scene_clips_" + std::to_string(getpid()));
+    std::map<std::string, std::string> scenes;
+    SceneClips() {
+        fs::create_directories(root / "audio");
+        std::ofstream(root / "audio/tone.wav", std::ios::binary) << Text(MakeWav({1, 16, 2, 44100}, RampSamples(2, 4410)));
+        std::ofstream(root / "audio/other.wav", std::ios::binary) << Text(MakeWav({1, 8, 1, 48000}, RampSamples(1, 480)));
+        std::ofstream(root / "audio/broken.wav", std::ios::binary) << "RIFF....WAVEjunk";
+        for (const char* name : {"tone", "other", "broken"})
+            scenes[name] = std::string(R"([{"name": "S", "components": [{"type": "AudioSource", "fields": {"clip": "audio/)") +
+                           name + R"("}}]}])";
+        Resources::SetRoots(root, root / "art");
+        engine.scenes().SetLoader([this](Scene& scene, std::string_view name) {
+            SceneLoader::Build(Json::parse(scenes.at(std::string(name))), "test.json", &scene, nullptr);
+            return true;
+        });
+        engine.scenes().SetBuildList({"tone", "other", "broken"});
+    }
+    ~SceneClips() override {
+        Resources::SetRoots(DENTIST_DATA_DIR, DENTIST_ART_DIR);
+        fs::remove_all(root);
+    }
+    static std::string Text(const std::vector<std::uint8_t>& b) { return {b.begin(), b.end()}; }
+    std::shared_ptr<AudioClip> SceneClip() {
+        GameObject* s = GameObject::Find("S");
+        return s ? s->GetComponent<AudioSource>()->clip : nullptr;
+    }
+};
+
+TEST_F(SceneClips, DecodeOnTheWorkersAndGoWithTheLastSceneHoldingThem) {
+    engine.scenes().LoadScene("tone");
+    std::weak_ptr<AudioClip> tone = SceneClip();
+    ASSERT_FALSE(tone.expired());
+    EXPECT_EQ(Resources::Load<AudioClip>("audio/tone"), tone.lock());
+    std::string error;
+    for (const char* name : {"tone", "other"}) {
+        SCOPED_TRACE(name);
+        if (std::string(name) == "other") engine.scenes().LoadScene("other");
+        auto now = AudioClip::Load(root / "audio" / (std::string(name) + ".wav"), &error);
+        auto loaded = SceneClip();
+        ASSERT_TRUE(now && loaded) << error;
+        EXPECT_EQ(loaded->Name(), name);
+        ASSERT_EQ(loaded->Frames(), now->Frames());
+        ASSERT_TRUE(loaded->Is16Bit());
+        EXPECT_TRUE(std::equal(now->Samples16(), now->Samples16() + now->Frames() * now->Channels(), loaded->Samples16()));
+    }
+    EXPECT_TRUE(tone.expired()) << "no loaded scene holds the first clip";
+
+    engine.scenes().LoadScene("broken");
+    EXPECT_EQ(SceneClip()->Frames(), 0);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("broken.wav"), std::string::npos) << errors[0];
 }
 
 TEST(AudioClip, FromSamplesTakesMonoOrStereoOnly) {

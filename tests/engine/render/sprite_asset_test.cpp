@@ -8,7 +8,7 @@
 #include "engine/core/resources.h"
 #include "engine/render/presentation_fixture.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/services/picture_decoder.h"
+#include "engine/core/load_workers.h"
 
 namespace testing_present {
 namespace {
@@ -164,7 +164,7 @@ TEST_F(SceneArtTest, PicturesNoLoadedSceneUsesAreReleasedAndSharedOnesStay) {
 }
 
 TEST_F(PresentationFixture, APictureStillDecodingIsLeftOutOfTheFrameUntilItsPixelsCome) {
-    engine::PictureDecoder::SetFramesWait(false);
+    engine::LoadWorkers::SetFramesWait(false);
     std::promise<engine::DecodedPicture> decoding;
     auto texture = std::make_shared<engine::Texture>(40, 40, decoding.get_future(), "late");
     auto roots = Build(std::string("[") + kCamera + R"(, {"name": "S", "components": [{"type": "SpriteRenderer"}]}])");
@@ -177,7 +177,7 @@ TEST_F(PresentationFixture, APictureStillDecodingIsLeftOutOfTheFrameUntilItsPixe
     EXPECT_TRUE(Near(centre(), {0, 0, 0}));
     decoding.set_value({SolidSprite(20, 20)->texture()->pixels(), ""});
     EXPECT_TRUE(Near(centre(), {1, 1, 1}));
-    engine::PictureDecoder::SetFramesWait(true);
+    engine::LoadWorkers::SetFramesWait(true);
 }
 
 }  // namespace
