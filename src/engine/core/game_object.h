@@ -125,6 +125,7 @@ private:
     bool destroyPending_ = false;
     Scene* scene_ = nullptr;
     GameObject* parent_ = nullptr;
+    std::size_t rootIndex_ = 0;  // the place among its scene's roots, while it is one (see Scene)
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

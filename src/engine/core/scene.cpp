@@ -11,23 +11,49 @@ namespace engine {
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> out;
-    for (auto& r : roots_) out.push_back(r.get());
+    for (auto& r : roots()) out.push_back(r.get());
     return out;
 }
 
-void Scene::AddRoot(std::unique_ptr<GameObject> object, int index) {
+void Scene::AddRoot(std::unique_ptr<GameObject> object) {
     object->parent_ = nullptr;
     object->scene_ = this;
-    if (index < 0 || index >= static_cast<int>(roots_.size())) roots_.push_back(std::move(object));
-    else roots_.insert(roots_.begin() + index, std::move(object));
+    object->rootIndex_ = roots_.size();
+    roots_.push_back(std::move(object));
 }
 
 std::unique_ptr<GameObject> Scene::RemoveRoot(GameObject* object) {
-    auto it = std::find_if(roots_.begin(), roots_.end(), [object](auto& p) { return p.get() == object; });
-    if (it == roots_.end()) return nullptr;
-    std::unique_ptr<GameObject> owned = std::move(*it);
-    roots_.erase(it);
-    return owned;
+    const std::size_t at = object->rootIndex_;
+    if (at >= roots_.size() || roots_[at].get() != object) return nullptr;
+    ++holes_;
+    return std::move(roots_[at]);
+}
+
+void Scene::CloseHoles() const {
+    std::size_t kept = 0;
+    for (auto& root : roots_) {
+        if (!root) continue;
+        root->rootIndex_ = kept;
+        roots_[kept++] = std::move(root);
+    }
+    roots_.resize(kept);
+    holes_ = 0;
+}
+
+int Scene::RootIndex(const GameObject* object) const {
+    if (holes_ > 0) CloseHoles();
+    const std::size_t at = object->rootIndex_;
+    return at < roots_.size() && roots_[at].get() == object ? static_cast<int>(at) : -1;
+}
+
+void Scene::MoveRoot(GameObject* object, int index) {
+    const int from = RootIndex(object);
+    if (from < 0) return;
+    const int to = std::clamp(index, 0, static_cast<int>(roots_.size()) - 1);
+    auto first = roots_.begin() + std::min(from, to), last = roots_.begin() + std::max(from, to) + 1;
+    if (from < to) std::rotate(first, first + 1, last);
+    else std::rotate(first, last - 1, last);
+    for (auto it = first; it != last; ++it) (*it)->rootIndex_ = static_cast<std::size_t>(it - roots_.begin());
 }
 
 SceneManager::SceneManager() : dontDestroy_(std::make_unique<Scene>()) {

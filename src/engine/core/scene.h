@@ -20,20 +20,30 @@ public:
     int buildIndex() const { return buildIndex_; }
     bool isLoaded() const { return loaded_; }
     std::vector<GameObject*> GetRootGameObjects() const;
-    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    const std::vector<std::unique_ptr<GameObject>>& roots() const {
+        if (holes_ > 0) CloseHoles();
+        return roots_;
+    }
 
 private:
     friend class SceneManager;
     friend class GameObject;
     friend class SceneLoader;
     friend class Transform;
-    void AddRoot(std::unique_ptr<GameObject> object, int index = -1);
+    // Appending and removing take constant time: each root keeps its place (rootIndex_), and a
+    // removed one leaves a hole that the next roots() closes up in one pass, keeping the order.
+    void AddRoot(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> RemoveRoot(GameObject* object);
+    // A root's place among the roots, and moving it to another (clamped).
+    int RootIndex(const GameObject* object) const;
+    void MoveRoot(GameObject* object, int index);
+    void CloseHoles() const;
 
     std::string name_;
     int buildIndex_ = -1;
     bool loaded_ = false;
-    std::vector<std::unique_ptr<GameObject>> roots_;
+    mutable std::vector<std::unique_ptr<GameObject>> roots_;  // null where a root left
+    mutable std::size_t holes_ = 0;
 };
 
 enum class LoadSceneMode { Single, Additive };

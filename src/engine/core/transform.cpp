@@ -140,7 +140,7 @@ void MoveTo(List& list, int from, int to) {
 int Transform::GetSiblingIndex() const {
     GameObject* self = gameObject();
     if (self->parent()) return IndexIn(self->parent()->children_, self);
-    return self->scene() ? IndexIn(self->scene()->roots_, self) : 0;
+    return self->scene() ? self->scene()->RootIndex(self) : 0;
 }
 
 void Transform::SetSiblingIndex(int index) {
@@ -148,7 +148,7 @@ void Transform::SetSiblingIndex(int index) {
     int from = GetSiblingIndex();
     if (from < 0) return;
     if (self->parent()) MoveTo(self->parent()->children_, from, index);
-    else if (self->scene()) MoveTo(self->scene()->roots_, from, index);
+    else if (self->scene()) self->scene()->MoveRoot(self, index);
     Changed();
 }
 

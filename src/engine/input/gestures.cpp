@@ -84,12 +84,11 @@ void Gestures::Update(const std::vector<Pointer>& pointers) {
         if (!f.down) continue;
         auto detectors = fingerDown_.items();
         for (FingerDownDetector* d : detectors)
-            if (std::find(fingerDown_.items().begin(), fingerDown_.items().end(), d) != fingerDown_.items().end())
-                d->Report(f);
+            if (fingerDown_.Contains(d)) d->Report(f);
     }
     auto drags = drags_.items();
     for (DragTranslate* d : drags)
-        if (std::find(drags_.items().begin(), drags_.items().end(), d) != drags_.items().end()) d->Translate();
+        if (drags_.Contains(d)) d->Translate();
     auto selected = selected_;
     for (auto& ref : selected) {
         FingerSelectable* s = ref.Get();

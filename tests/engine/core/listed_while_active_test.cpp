@@ -58,4 +58,30 @@ TEST_F(Listing, InTheListExactlyWhileActiveListableAndAlive) {
     EXPECT_TRUE(active.empty());
 }
 
+// Leaving and coming back in any order keeps the others in the order they came; Contains and
+// empty see only what is listed.
+TEST(ComponentListOrder, KeepsTheOrderThroughLeavesAndReturns) {
+    int items[6] = {};
+    int *a = &items[0], *b = &items[1], *c = &items[2], *d = &items[3], *e = &items[4], *f = &items[5];
+    ComponentList<int> list;
+    for (int* p : {a, b, c, d, e}) list.Add(p);
+    list.Add(c);  // already listed: stays where it is
+    list.Remove(b);
+    list.Remove(d);
+    EXPECT_FALSE(list.Contains(b));
+    EXPECT_TRUE(list.Contains(c));
+    list.Add(f);
+    list.Add(b);
+    EXPECT_EQ(list.items(), (std::vector<int*>{a, c, e, f, b}));
+    list.Remove(a);
+    list.Remove(f);
+    list.Add(d);
+    list.Remove(d);
+    list.Remove(d);  // not listed: nothing happens
+    EXPECT_EQ(list.items(), (std::vector<int*>{c, e, b}));
+    for (int* p : {b, c, e}) list.Remove(p);
+    EXPECT_TRUE(list.empty());
+    EXPECT_TRUE(list.items().empty());
+}
+
 }  // namespace

@@ -36,6 +36,34 @@ TEST_F(TransformScene, ParentingWithAndWithoutKeepingTheWorldPosition) {
     EXPECT_EQ(parent->Find("C"), child);
 }
 
+// Roots leave from anywhere (destroyed, parented) and the rest keep their order and sibling indices;
+// a root moved to another place and one parented back to the root go where they should.
+TEST_F(TransformScene, RootsKeepTheirOrderThroughRemovals) {
+    Scene* scene = Engine::Current()->scenes().GetActiveScene();
+    ASSERT_TRUE(scene);
+    std::vector<GameObject*> made;
+    for (int i = 0; i < 6; ++i) made.push_back(GameObject::Create("R" + std::to_string(i)));
+    const std::size_t before = scene->GetRootGameObjects().size() - made.size();
+    auto names = [&] {
+        std::string out;
+        auto roots = scene->GetRootGameObjects();
+        for (std::size_t i = before; i < roots.size(); ++i) out += roots[i]->name() + " ";
+        return out;
+    };
+    Destroy(made[1]);
+    Frame();
+    made[3]->transform()->SetParent(made[0]->transform(), false);
+    EXPECT_EQ(names(), "R0 R2 R4 R5 ");
+    EXPECT_EQ(made[4]->transform()->GetSiblingIndex(), static_cast<int>(before) + 2);
+    made[5]->transform()->SetSiblingIndex(static_cast<int>(before));
+    EXPECT_EQ(names(), "R5 R0 R2 R4 ");
+    made[3]->transform()->SetParent(nullptr, false);
+    made[0]->transform()->SetAsLastSibling();
+    EXPECT_EQ(names(), "R5 R2 R4 R3 R0 ");
+    EXPECT_EQ(made[3]->transform()->GetSiblingIndex(), static_cast<int>(before) + 3);
+    EXPECT_EQ(GameObject::Find("R4"), made[4]);
+}
+
 TEST_F(TransformScene, ScenesLoadAdditivelyUnloadAndKeepSurvivors) {
     GameObject* survivor = GameObject::Create("Survivor");
     DontDestroyOnLoad(survivor);
