@@ -37,7 +37,7 @@ public:
 
 protected:
     // The tip (for a search tool its lens, which the finger holds) is on the spot.
-    bool TipOnSpot(engine::Vec3 spot) const { return WithinDeviations(WorkingPoint(), spot, deviations); }
+    bool TipOnSpot(engine::Vec3 spot) const { return WithinDeviations(WorkingPoint(), spot, Tolerance()); }
     // Points the hand hint at the spot (nothing without one).
     void AimHintAt(const engine::Transform* spot);
     // Where the spots are while the search runs; none once one is found or while inactive.

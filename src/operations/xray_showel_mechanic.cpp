@@ -75,6 +75,12 @@ void XrayShowelMechanic::PlayAppearAnimation() {
     engine::DOLocalMove(graphic, targetShowelPos, kAppearSeconds);
 }
 
+bool XrayShowelMechanic::WorkingPointOnTarget() const {
+    const XRayShowelTarget* channel = target.Get();
+    return channel && channel->TargetArea() && gameObject()->activeInHierarchy() &&
+           WithinDeviations(WorkingPoint(), channel->TargetArea()->position(), Tolerance());
+}
+
 void XrayShowelMechanic::Tick() {
     XRayShowelTarget* channel = target.Get();
     if (!isToolPicked || isAnimated || !channel || !channel->TargetArea()) return;

@@ -34,6 +34,7 @@ public:
     void PlayAppearAnimation();
 
     std::vector<engine::Vec3> TargetPositions() const override;
+    bool WorkingPointOnTarget() const override;
 
 private:
     void AimAtTargetArea();
