@@ -96,7 +96,11 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, const st
         playOptions.screenshot = [shots](const std::string& file) { shots->RequestScreenshot(file); };
         session->player_ = std::make_unique<autoplay::AutoPlayer>(engine, playOptions);
     }
-    if (!options.record.empty()) session->StartRecording(dataRoot, startingStore);
+    if (!options.record.empty() && !session->StartRecording(dataRoot, startingStore, error)) {
+        std::fprintf(stderr, "dentist: %s\n", error.c_str());
+        status = 1;
+        return nullptr;
+    }
     if (session->replay_) {
         session->replay_->WarnAboutDifferences(project.version, DataIdentity(dataRoot));
         session->replay_->DrivePointer(engine.Module<engine::PointerInput>());
@@ -149,7 +153,8 @@ bool GameSession::ReplayFrame() {
     return true;
 }
 
-void GameSession::StartRecording(const std::filesystem::path& dataRoot, const std::string& startingStore) {
+bool GameSession::StartRecording(const std::filesystem::path& dataRoot, const std::string& startingStore,
+                                 std::string& error) {
     RecordingHeader header;
     header.build = engine::ProjectSettings::Current().version;
     header.data = DataIdentity(dataRoot);
@@ -167,12 +172,14 @@ void GameSession::StartRecording(const std::filesystem::path& dataRoot, const st
     header.access = options_.access;
     header.store = startingStore;
     recorder_ = std::make_unique<SessionRecorder>(options_.record, header);
+    if (!recorder_->Start(error)) return false;
     // After the built-in player, which brings its own pointer: the recorder sees its samples.
     recorder_->WatchPointer(engine_->Module<engine::PointerInput>());
 #ifdef __EMSCRIPTEN__
     SessionRecorder* recorder = recorder_.get();
     engine::browser::SetRecordingSource([recorder] { return recorder->Bytes(); }, recorder->file().filename().string());
 #endif
+    return true;
 }
 
 int GameSession::Finish() {

@@ -41,8 +41,9 @@ private:
     explicit GameSession(const Options& options);
     bool Running() const;
     void Shutdown();
-    // With --record: after the engine and the built-in player.
-    void StartRecording(const std::filesystem::path& dataRoot, const std::string& startingStore);
+    // With --record: after the engine and the built-in player. False with the reason when the
+    // file cannot be written.
+    bool StartRecording(const std::filesystem::path& dataRoot, const std::string& startingStore, std::string& error);
     // The recorded frame's size and step before the frame; false when the recording is over.
     bool ReplayFrame();
 

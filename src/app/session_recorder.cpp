@@ -23,7 +23,19 @@ private:
 SessionRecorder::SessionRecorder(std::filesystem::path file, const RecordingHeader& header)
     : file_(std::move(file)), encoder_(header), size_(header.width, header.height) {}
 
+namespace {
+// Frames between the writes while the run goes on: five seconds at 60 frames a second.
+constexpr std::size_t kCheckpointFrames = 300;
+}  // namespace
+
 SessionRecorder::~SessionRecorder() = default;
+
+bool SessionRecorder::Start(std::string& error) {
+    std::string why;
+    if (engine::WriteFileAtomically(file_, encoder_.Bytes(), &why)) return true;
+    error = "--record: cannot write " + file_.string() + ": " + why;
+    return false;
+}
 
 void SessionRecorder::WatchPointer(engine::PointerInput& input) {
     input.SetDevice(std::make_shared<Tap>(*this, input.sharedDevice()));
@@ -58,9 +70,15 @@ void SessionRecorder::EndFrame(double step, double realtime) {
     realtime_ = realtime;
     encoder_.Append(frame_);
     frame_ = RecordedFrame();
+    if (encoder_.frameCount() - framesAtCheckpoint_ < kCheckpointFrames) return;
+    framesAtCheckpoint_ = encoder_.frameCount();
+    writer_.Submit([file = file_, bytes = encoder_.Bytes()](std::string* why) {
+        return engine::WriteFileAtomically(file, bytes, why);
+    });
 }
 
 bool SessionRecorder::Finish(std::string& error) {
+    writer_.Wait();  // the last checkpoint must not land after the whole recording
     std::string why;
     if (engine::WriteFileAtomically(file_, encoder_.Bytes(), &why)) return true;
     error = "cannot write the recording " + file_.string() + ": " + why;

@@ -126,10 +126,52 @@ TEST(Replay, ARecordingThatCannotBeReplayedAsItWasIsSaid) {
     fs::remove_all(dir);
 }
 
-TEST(Replay, WhatARecordingSetsCannotBeGivenBesideIt) {
-    Result r = RunProgram("--headless --replay x.drec --seed 4");
-    EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.output.find("--replay takes what --seed sets from the recording"), std::string::npos) << r.output;
+// A window resized while it was recorded: the replay's frame takes the new size from that frame on,
+// and two replays of one recording end on the same picture.
+TEST(Replay, AResizedWindowIsResizedInTheReplay) {
+    fs::path dir = FreshDir("replay_resize");
+    fs::create_directories(dir);
+    const fs::path file = dir / "run.drec";
+    ASSERT_EQ(RunProgram("--headless --frames 60 --save-dir " + (dir / "made").string() + " --record " + file.string()).status, 0);
+    std::string error;
+    auto recording = app::ParseRecording(FileBytes(file), error);
+    ASSERT_TRUE(recording) << error;
+    recording->frames[30].size = std::pair(640, 960);
+    WriteBytes(file, app::EncodeRecording(*recording));
+    for (const char* name : {"a", "b"}) {
+        Result r = RunProgram("--headless --replay " + file.string() + " --screenshot " + (dir / (std::string(name) + ".png")).string());
+        ASSERT_EQ(r.status, 0) << r.output;
+    }
+    const std::string png = FileBytes(dir / "a.png");
+    ASSERT_GT(png.size(), 24u);
+    auto be32 = [&png](std::size_t at) {
+        return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+    };
+    EXPECT_EQ(be32(16), 640u);  // the PNG header's width and height
+    EXPECT_EQ(be32(20), 960u);
+    EXPECT_EQ(png, FileBytes(dir / "b.png"));
+    fs::remove_all(dir);
+}
+
+// Asked for what cannot be done, the program says so before it plays a frame.
+TEST(Replay, WhatCannotBeDoneIsSaidBeforeTheRun) {
+    struct Case {
+        const char* args;
+        int status;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"--headless --replay x.drec --seed 4", 2, "--replay takes what --seed sets from the recording"},
+        {"--headless --replay /nonexistent/x.drec", 1, "--replay /nonexistent/x.drec: "},
+        {"--headless --frames 5 --record /nonexistent/folder/x.drec", 1, "--record: cannot write /nonexistent/folder/x.drec"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        Result r = RunProgram(c.args);
+        EXPECT_EQ(r.status, c.status) << r.output;
+        EXPECT_NE(r.output.find(c.said), std::string::npos) << r.output;
+    }
 }
 
 }  // namespace
