@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Builds the grown-up screens of the persistent scene as templates: the parental gate
-(templates/Ui/ParentalGate.json) and the settings panel with sound, volume, the play options,
-languages and rate-us (templates/Ui/SettingsPanel.json).
+(templates/Ui/ParentalGate.json), the settings panel with sound, volume, the play options,
+languages, rate-us and the privacy policy's link (templates/Ui/SettingsPanel.json), and the privacy
+policy's page (templates/Ui/PrivacyPolicy.json).
 
 Run from anywhere: python3 tools/make_screens.py. Edit this script, not its output."""
 import json
@@ -14,6 +15,7 @@ SCRIPT = "make_screens.py"
 LANGUAGES = ["en", "es", "fr", "de"]
 ANSWERS = range(2, 11)  # every sum the gate can draw
 STARS = 5
+LINK = "#1D6FA5"  # words that open something, as on the privacy screen
 # The play options of the settings panel: (option, picture, name's term).
 PLAY_OPTIONS = [("SteadyHands", "ui/btn_steady_hands", "settings/steady_hands"),
                 ("CalmScreen", "ui/btn_calm_screen", "settings/calm_screen"),
@@ -145,13 +147,36 @@ def settings_panel():
     thanks.comp("Text", fontSize=56, color=INK, raycastTarget=False)
     thanks.comp("LocalizedText", term="rate/thanks")
     rate["fields"].update(starsContainer=ref(stars), rateUsButton=ref(rate_node), gratitude=ref(thanks))
+    # The privacy policy, read in the game after the gate, in the corner right of the rate button.
+    privacy = label(panel, "PrivacyLink", "settings/privacy", (575, -300), (290, 110), font=30, color=LINK)
+    privacy.components[0]["fields"]["raycastTarget"] = True
+    privacy.comp("PrivacyPolicyLink")
     settings["fields"].update(closeButton=ref(close_button), rateUsButton=ref(rate_button))
+    return template(root)
+
+
+def privacy_policy():
+    root = Node("PrivacyPolicy", stretch())
+    image(root, "ui/white", color=DIM)
+    page = root.comp("UIPrivacyPolicyPage", onlineTerm="privacy/online")
+    panel = safe_area(root).child("Panel", rect(size=(1500, 880)))
+    image(panel, "ui/panel")
+    label(panel, "Title", "privacy/policy_title", (0, 355), (1100, 100), font=60)
+    _, close = button(panel, "CloseButton", "ui/btn_close", (680, 355), (150, 150),
+                      clicks=[(root, "UIPrivacyPolicyPage", "Close")])
+    label(panel, "Body", "privacy/policy", (0, -20), (1300, 620), font=31, alignment=3)
+    # The policy's outside address, when the build names one; its link goes through the gate too.
+    online = label(panel, "Online", None, (0, -370), (1300, 50), font=30, color=LINK)
+    online.components[0]["fields"]["raycastTarget"] = True
+    online.comp("TextWithUrl", captchaTemplate="Ui/ParentalGate")
+    page["fields"].update(closeButton=ref(close), onlineLink=ref(online.components[0]))
     return template(root)
 
 
 def main():
     write("templates/Ui/ParentalGate.json", parental_gate(), SCRIPT)
     write("templates/Ui/SettingsPanel.json", settings_panel(), SCRIPT)
+    write("templates/Ui/PrivacyPolicy.json", privacy_policy(), SCRIPT)
 
 
 if __name__ == "__main__":

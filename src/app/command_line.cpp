@@ -80,7 +80,7 @@ const std::map<std::string, Flag>& Flags() {
         {"--levels", {true, [](Options& o, const std::string& v) { int n; if (!ParseInt(v, n) || n < 1) return false; o.levels = n; return true; }, "N: with --autoplay, exit after N won levels, back in the reception"}},
         {"--level", {true, [](Options& o, const std::string& v) { o.level = LevelName(v); return IsLevelName(o.level); }, "NAME: play the level data/config/Levels/NAME.json in every office visit (.json may be left out)"}},
         {"--verbose", {false, [](Options& o, const std::string&) { return o.verbose = true; }, "also show information lines (saves, loads)"}},
-        {"--open-link", {true, [](Options& o, const std::string& v) { o.openLink = v; return v == "store" || v == "mail" || v == "privacy"; }, "store|mail|privacy: with --autoplay, open that outside link once, through the parental gate"}},
+        {"--open-link", {true, [](Options& o, const std::string& v) { o.openLink = v; return v == "store" || v == "mail" || v == "privacy"; }, "store|mail|privacy: with --autoplay, open that link once, through the parental gate (the privacy policy opens in the game)"}},
         {"--wrong-answer-first", {false, [](Options& o, const std::string&) { return o.wrongAnswerFirst = true; }, "with --open-link: answer the parental gate wrong once before the right answer"}},
         {"--seed", {true, [](Options& o, const std::string& v) { std::uint64_t n; if (!ParseUnsigned(v, n)) return false; o.seed = n; return true; }, "N: seed the random source, so a run repeats exactly (default: from the clock)"}},
         // Play options and how the built-in player moves its finger.

@@ -1,7 +1,8 @@
 // The built-in player in the reception: it takes the front patient (tapping the accept button on
 // odd visits, letting the auto-start bar fill on even ones), and, when the run asks for an outside
 // link, opens it once through the settings panel or the privacy screen and the parental gate,
-// whose sum it reads off the screen.
+// whose sum it reads off the screen (the privacy policy opens as a page in the game, which it
+// closes again).
 #include <fmt/format.h>
 
 #include "autoplay/auto_player.h"
@@ -13,8 +14,9 @@
 #include "shell/panel_manager.h"
 #include "shell/ui_privacy_policy_screen.h"
 #include "ui/button_background_animation.h"
-#include "ui/text_with_url.h"
+#include "ui/privacy_policy_link.h"
 #include "ui/ui_captcha_popup.h"
+#include "ui/ui_privacy_policy_page.h"
 #include "ui/ui_settings_panel.h"
 #include "ui/ui_stars_container.h"
 
@@ -73,13 +75,15 @@ bool AutoPlayer::PlayGate(PlayContext& context) {
 }
 
 void AutoPlayer::PlayPrivacyScreen(shell::UiPrivacyPolicyScreen& privacy, PlayContext& context) {
+    if (auto* page = engine::GameObject::FindObjectOfType<ui::UIPrivacyPolicyPage>()) {
+        TapButton(page->closeButton.Get(), "the privacy policy's close button", context);
+        return;
+    }
     if (options_.openLink == OutsideLink::Privacy && !linkOpened_) {
-        auto* linked = privacy.gameObject()->GetComponentInChildren<ui::TextWithUrl>();
-        engine::Text* text = linked ? linked->text.Get() : nullptr;
-        if (text && !text->links().empty() && !context.hand.isDown()) {
-            engine::Vec2 centre = text->links()[0].boxes[0].center();
-            engine::Vec3 at = text->transform()->localToWorldMatrix().MultiplyPoint({centre.x, centre.y, 0});
-            context.hand.Tap({at.x, at.y});
+        auto* link = privacy.gameObject()->GetComponentInChildren<ui::PrivacyPolicyLink>();
+        const std::optional<engine::Vec2> at = link ? UiCentre(*link) : std::nullopt;
+        if (at && !context.hand.isDown()) {
+            context.hand.Tap(*at);
             doing_ = "tapping the privacy policy's link";
             return;
         }

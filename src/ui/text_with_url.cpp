@@ -1,10 +1,6 @@
 #include "ui/text_with_url.h"
 
-#include "engine/core/log.h"
-#include "engine/core/scene_loader.h"
-#include "engine/core/transform.h"
 #include "engine/services/url_opener.h"
-#include "shell/panel_manager.h"
 #include "ui/ui_captcha_popup.h"
 
 namespace ui {
@@ -22,20 +18,8 @@ void TextWithUrl::OnCreate() {
 
 void TextWithUrl::OnClick(const engine::PointerEvent& e) {
     mousePosition = {e.screenPosition.x, e.screenPosition.y, 0};
-    UICaptchaPopup* gate = nullptr;
-    if (shell::PanelManager* panels = shell::PanelManager::Instance.Get()) {
-        gate = panels->captchaPanel.Get();
-    } else if (captchaTemplate) {
-        // One copy serves every click; a new copy opens as it is made, drawing its sum then.
-        if (!ownGate_)
-            if (engine::GameObject* copy = engine::Instantiate(*captchaTemplate, transform()->parent()))
-                ownGate_ = copy->GetComponent<UICaptchaPopup>();
-        gate = ownGate_.Get();
-    }
-    if (!gate) {
-        engine::Log::Warning("TextWithUrl on {}: no parental gate; the link stays closed", name());
-        return;
-    }
+    UICaptchaPopup* gate = gate_.Get(*this, captchaTemplate);
+    if (!gate) return;
     engine::Ref<TextWithUrl> self(this);
     gate->ShowCaptcha([self] {
         if (self) self->OpenUrl();

@@ -4,16 +4,15 @@
 // vertical line through it, 25 px above to 25 px below) is opened through the URL opener; a label
 // holding a single link opens it wherever it was clicked (a big touch target). The gate
 // is the PanelManager's, or, where there is none (the start scene), a copy of captchaTemplate made
-// at the first click and reused by the later ones. Canvases draw in screen space, so the label is hit-tested in screen pixels.
+// at the first click and reused by the later ones (GateAccess). Canvases draw in screen space, so the label is hit-tested in screen pixels.
 #include <memory>
 
 #include "engine/core/component.h"
 #include "engine/core/resources.h"
 #include "engine/ui/text.h"
+#include "ui/gate_access.h"
 
 namespace ui {
-
-class UICaptchaPopup;
 
 class TextWithUrl : public engine::Behaviour {
     DENTIST_COMPONENT(TextWithUrl, engine::Behaviour)
@@ -29,7 +28,7 @@ public:
     void OpenUrl();
 
 private:
-    engine::Ref<UICaptchaPopup> ownGate_;  // the copy of captchaTemplate, once made
+    GateAccess gate_;
 };
 
 }  // namespace ui

@@ -114,27 +114,32 @@ TEST(ReceptionProgram, AVisitIsHeardWithTheFrontPatientsCryAndTheArrivalSound) {
     fs::remove_all(dir);
 }
 
+// The store and the mail open outside the game; the privacy policy opens as a page inside it
+// (nothing leaves the game), each only through the gate.
 TEST(ReceptionProgram, AnOutsideLinkOpensOnlyThroughTheGate) {
+    const std::string outside = "Outside link (headless, not opened): ";
     const struct {
         const char* link;
         std::string opened;
         bool rated;
     } cases[] = {
-        {"store", "https://play.google.com/store/apps/details?id=com.tinyteeth.dentist", true},
-        {"mail", "mailto:support@tinyteeth.example?subject=Little%20Dentist%20support", true},
-        {"privacy", "https://example.com/privacy", false},
-        {"store --wrong-answer-first", "https://play.google.com/store/apps/details?id=com.tinyteeth.dentist", true},
-        {"privacy --wrong-answer-first", "https://example.com/privacy", false},
+        {"store", outside + "https://play.google.com/store/apps/details?id=com.tinyteeth.dentist", true},
+        {"mail", outside + "mailto:support@tinyteeth.example?subject=Little%20Dentist%20support", true},
+        {"privacy", "Privacy policy shown", false},
+        {"store --wrong-answer-first", outside + "https://play.google.com/store/apps/details?id=com.tinyteeth.dentist", true},
+        {"privacy --wrong-answer-first", "Privacy policy shown", false},
     };
     for (const auto& c : cases) {
         const std::string link = c.link;
         fs::path dir = FreshDir("link_" + link.substr(0, link.find(' ')));
         Result r = RunProgram("--headless --verbose --autoplay --levels 1 --open-link " + link + " --save-dir " + dir.string());
         ASSERT_EQ(r.status, 0) << r.output;
-        const std::size_t opened = r.output.find("Outside link (headless, not opened): " + c.opened);
+        const std::size_t opened = r.output.find(c.opened);
         EXPECT_NE(opened, std::string::npos) << r.output;
-        EXPECT_EQ(r.output.find("Outside link (headless, not opened)"), r.output.rfind("Outside link (headless, not opened)"))
-            << "opened more than once";
+        EXPECT_EQ(opened, r.output.rfind(c.opened)) << "opened more than once";
+        if (link.rfind("privacy", 0) == 0) {
+            EXPECT_EQ(r.output.find(outside), std::string::npos) << r.output;
+        }
         // Only the right answer opens it; a wrong one before it opens nothing.
         const std::size_t right = r.output.find("Parental gate: right answer");
         EXPECT_LT(right, opened) << r.output;

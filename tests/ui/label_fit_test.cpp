@@ -45,7 +45,7 @@ std::string Overflow(const engine::Text& label) {
 struct LabelFit : ScreensWorld {
     std::vector<engine::GameObject*> screens{settings, gate->gameObject()};
     LabelFit() {
-        for (const char* name : {"UiPrivacyPolicyScreen", "WinPanel"}) {
+        for (const char* name : {"UiPrivacyPolicyScreen", "Ui/PrivacyPolicy", "WinPanel"}) {
             engine::GameObject* screen = engine::Instantiate(name, panels->transform());
             screen->SetActive(false);
             screens.push_back(screen);

@@ -1,6 +1,6 @@
-// Every shipped panel of the panel canvas (settings, parental gate, privacy screen, win popup) lies
-// inside the safe area on 4:3, 16:9, 19.5:9 and 21:9 screens, with and without notches: each
-// picture and label of it, not only its frame.
+// Every shipped panel of the panel canvas (settings, parental gate, privacy screen and policy, win
+// popup) lies inside the safe area on 4:3, 16:9, 19.5:9 and 21:9 screens, with and without
+// notches: each picture and label of it, not only its frame.
 #include <string>
 #include <vector>
 
@@ -19,7 +19,7 @@ TEST_P(PanelFit, EveryPanelLiesInsideTheSafeArea) {
     const ScreenShape& shape = GetParam();
     shape.Apply();
     std::vector<engine::GameObject*> screens{settings, gate->gameObject()};
-    for (const char* name : {"UiPrivacyPolicyScreen", "WinPanel"})
+    for (const char* name : {"UiPrivacyPolicyScreen", "Ui/PrivacyPolicy", "WinPanel"})
         screens.push_back(engine::Instantiate(name, panels->transform()));
     const engine::Rect safe = shape.SafeBox();
     for (engine::GameObject* screen : screens) {

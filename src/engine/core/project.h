@@ -18,6 +18,7 @@ struct ProjectSettings {
     std::string storeUrl;
     std::string supportMail;
     std::string supportSubject;
+    std::string privacyPolicyUrl;  // the policy's outside address, for a published build; may be empty
 
     static void Reflect(TypeBuilder<ProjectSettings>& t) {
         t.Field("buildScenes", &ProjectSettings::buildScenes)
@@ -28,7 +29,8 @@ struct ProjectSettings {
             .Field("applicationId", &ProjectSettings::applicationId)
             .Field("storeUrl", &ProjectSettings::storeUrl)
             .Field("supportMail", &ProjectSettings::supportMail)
-            .Field("supportSubject", &ProjectSettings::supportSubject);
+            .Field("supportSubject", &ProjectSettings::supportSubject)
+            .Field("privacyPolicyUrl", &ProjectSettings::privacyPolicyUrl);
     }
 
     // Loads <dataRoot>/project.json; false (with error lines) when missing or malformed.
