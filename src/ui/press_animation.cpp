@@ -1,6 +1,7 @@
 #include "ui/press_animation.h"
 
 #include "engine/tween/transform_tweens.h"
+#include "shell/accessibility.h"
 
 namespace ui {
 
@@ -9,7 +10,9 @@ engine::SequenceHandle PlayPressAnimation(engine::Transform* button, float speed
     engine::SequenceHandle sequence = engine::NewSequence();
     sequence.Append(engine::DOScale(button, 1 - scaleOffset, speed));
     if (afterFirstStep) sequence.AppendCallback(std::move(afterFirstStep));
-    sequence.Append(engine::DOScale(button, 1 + scaleOffset, speed));
+    // A calm screen's buttons settle back without bouncing past their size.
+    if (!shell::Accessibility::Is(shell::AccessOption::CalmScreen))
+        sequence.Append(engine::DOScale(button, 1 + scaleOffset, speed));
     sequence.Append(engine::DOScale(button, 1.0f, speed));
     if (atEnd) sequence.AppendCallback(std::move(atEnd));
     return sequence;

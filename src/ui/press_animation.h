@@ -1,6 +1,6 @@
 #pragma once
 // The buttons' press animation: scale uniformly to 1 - scaleOffset, then to 1 + scaleOffset, then
-// back to 1, each step over `speed` seconds. `afterFirstStep` runs when the button is smallest,
+// back to 1, each step over `speed` seconds (on a calm screen straight back to 1, no overshoot). `afterFirstStep` runs when the button is smallest,
 // `atEnd` when it is back at its size (either may be empty).
 #include <functional>
 
