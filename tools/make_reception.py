@@ -82,6 +82,18 @@ def world_room():
     return roots
 
 
+# The phone picture's display (reception/call_popup_frame.svg: x 40..480, y 90..650 of 520 x 760),
+# as fractions of the picture from its bottom-left corner.
+DISPLAY_MIN = (40 / 520, 1 - 650 / 760)
+DISPLAY_MAX = (480 / 520, 1 - 90 / 760)
+
+
+def phone_title(frame, term):
+    """The popup's title at the top of the phone's display, below its bezel."""
+    display = frame.child("Display", rect(DISPLAY_MIN, (0, 0), (0, 0), anchor_max=DISPLAY_MAX))
+    return label(display, "Title", term, (0, -60), (600, 80), font=52, anchor=(0.5, 1))
+
+
 def incoming_call(safe, phone_caller, driver):
     popup = safe.child("IncomingCallPopup", stretch(), active=False)
     image(popup, "ui/white", color=DIM)
@@ -91,8 +103,8 @@ def incoming_call(safe, phone_caller, driver):
                        loops=4, loopType="Yoyo", autoPlay=False)
     close = frame.comp("TweenAnimation", animationType="Scale", endValueV3=[0, 0, 1], duration=0.3,
                        easeType="InBack", autoPlay=False)
-    label(frame, "Title", "call/incoming", (0, 330), (640, 90), font=56)
-    view = frame.child("Caller", rect(pos=(0, 90), size=(340, 340)))
+    phone_title(frame, "call/incoming")
+    view = frame.child("Caller", rect(pos=(0, 60), size=(340, 340)))
     caller = image(view, "reception/caller", raycastTarget=False)
     accept = frame.child("AcceptButton", rect(pos=(170, -260), size=(200, 200)))
     accept_image = image(accept, "reception/call_accept")
@@ -122,7 +134,7 @@ def incoming_call(safe, phone_caller, driver):
     picture = image(call_frame, "reception/call_popup_frame", raycastTarget=False)
     call_close = call_frame.comp("TweenAnimation", animationType="Scale", endValueV3=[0, 0, 1], duration=0.3,
                                  easeType="InBack", autoPlay=False)
-    label(call_frame, "Title", "call/decline", (0, 230), (640, 90), font=56)
+    phone_title(call_frame, "call/decline")
     small = call_frame.child("Caller", rect(pos=(0, 20), size=(260, 260)))
     image(small, "reception/caller", raycastTarget=False, color="#FFFFFFB0")
     close_node, _ = button(call_frame, "CloseButton", "ui/btn_close", (0, -230), (170, 170),

@@ -143,8 +143,8 @@ def image(node, sprite, **fields):
     return node.comp("Image", sprite=sprite, **fields)
 
 
-def label(parent, name, term, pos, size, font=48, color=INK, **text_fields):
-    n = parent.child(name, rect(pos=pos, size=size))
+def label(parent, name, term, pos, size, font=48, color=INK, anchor=(0.5, 0.5), **text_fields):
+    n = parent.child(name, rect(anchor, pos, size))
     n.comp("Text", fontSize=font, color=color, raycastTarget=False, **text_fields)
     if term:
         n.comp("LocalizedText", term=term)

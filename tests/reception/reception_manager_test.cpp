@@ -7,6 +7,7 @@
 #include "engine/input/scripted_pointer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_system.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "reception_world.h"
 #include "ui/screen_layout.h"
@@ -224,6 +225,35 @@ TEST_P(ReceptionLayout, TheControlsKeepClearOfEachOther) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ReceptionLayout, testing::ValuesIn(testing_ui::kPhones));
+
+struct CallPopupLayout : ReceptionWorld, testing::WithParamInterface<testing_ui::ScreenShape> {};
+
+// The incoming-call and the call-back popups lie inside the safe area on every screen shape, and
+// each title sits on the phone picture's display, clear of its bezel.
+TEST_P(CallPopupLayout, ThePopupsLieInsideTheSafeAreaAndTheirTitlesOnThePhonesDisplay) {
+    const testing_ui::ScreenShape& shape = GetParam();
+    shape.Apply();
+    Start();
+    WaitForFade();
+    for (const char* name : {"IncomingCallPopup", "CallPopup"}) {
+        engine::Transform* found = engine::GameObject::Find("Canvas/SafeArea")->transform()->Find(name);
+        ASSERT_NE(found, nullptr) << name;
+        engine::GameObject* popup = found->gameObject();
+        popup->SetActive(true);
+        engine::CanvasSystem::Get().UpdateLayout();
+        for (engine::Graphic* graphic : popup->GetComponentsInChildren<engine::Graphic>()) {
+            if (graphic->gameObject() == popup) continue;  // the backdrop dims the whole screen
+            const engine::Rect box = testing_ui::ScreenBox(*static_cast<engine::RectTransform*>(graphic->transform()));
+            EXPECT_TRUE(testing_ui::Inside(box, shape.SafeBox())) << graphic->gameObject()->Path();
+        }
+        const std::string frame = std::string("Canvas/SafeArea/") + name + "/Frame";
+        EXPECT_TRUE(testing_ui::Inside(testing_ui::ScreenBoxOf(frame + "/Display/Title"), testing_ui::ScreenBoxOf(frame + "/Display")))
+            << name;
+        popup->SetActive(false);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CallPopupLayout, testing::ValuesIn(testing_ui::AllScreenShapes()));
 
 const std::string kGear = "SettingsButton", kPadlock = "SettingsBackground/OpenSettings";
 
