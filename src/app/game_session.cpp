@@ -96,14 +96,14 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, const st
         playOptions.screenshot = [shots](const std::string& file) { shots->RequestScreenshot(file); };
         session->player_ = std::make_unique<autoplay::AutoPlayer>(engine, playOptions);
     }
+    if (session->replay_) {
+        session->replay_->WarnAboutDifferences(project.version, DataIdentity(dataRoot));
+        session->replay_->DrivePointer(engine.Module<engine::PointerInput>());
+    }
     if (!options.record.empty() && !session->StartRecording(dataRoot, startingStore, error)) {
         std::fprintf(stderr, "dentist: %s\n", error.c_str());
         status = 1;
         return nullptr;
-    }
-    if (session->replay_) {
-        session->replay_->WarnAboutDifferences(project.version, DataIdentity(dataRoot));
-        session->replay_->DrivePointer(engine.Module<engine::PointerInput>());
     }
     engine::Scene* first = options.scene.empty() ? engine.scenes().LoadScene(0)
                                                  : engine.scenes().LoadUnlistedScene(options.scene);

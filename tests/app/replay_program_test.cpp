@@ -29,10 +29,17 @@ TEST(Replay, AnAutoplayRunRepeatsToItsLastFrameEventsAndRecords) {
     Result played = RunProgram("--headless --autoplay --levels 1 --level Level_1 --lang fr --access left-hand,calm --save-dir " + (dir / "played").string() +
                                " --record " + recording.string() + " --screenshot " + (dir / "played.png").string());
     ASSERT_EQ(played.status, 0) << played.output;
+    // The replay recorded again: the same frames.
     Result replayed = RunProgram("--headless --replay " + recording.string() + " --save-dir " + (dir / "replayed").string() +
-                                 " --screenshot " + (dir / "replayed.png").string());
+                                 " --screenshot " + (dir / "replayed.png").string() + " --record " + (dir / "again.drec").string());
     ASSERT_EQ(replayed.status, 0) << replayed.output;
     EXPECT_EQ(replayed.output.find("[warning] Replay"), std::string::npos) << replayed.output;
+    std::string error;
+    const auto first = app::ParseRecording(FileBytes(recording), error), again = app::ParseRecording(FileBytes(dir / "again.drec"), error);
+    ASSERT_TRUE(first && again) << error;
+    EXPECT_GT(first->frames.size(), 600u);
+    EXPECT_TRUE(first->frames == again->frames);
+    EXPECT_EQ(first->header.seed, again->header.seed);
 
     EXPECT_EQ(FileBytes(dir / "played.png"), FileBytes(dir / "replayed.png"));
     const auto events = EventsWithoutTime(dir / "played");
