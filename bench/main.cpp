@@ -1,7 +1,12 @@
-// dentist_bench: Google Benchmark's usual output, or with --summary one "name: value" line per figure.
+// dentist_bench: Google Benchmark's usual output, or with --summary one "name: value" line per
+// figure; a figure that cannot be computed (its benchmark did not run) is an error line instead,
+// and the exit status is then 1.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -36,6 +41,7 @@ public:
             results_[run.benchmark_name()] = run.GetAdjustedRealTime() *
                                              benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
                                              benchmark::GetTimeUnitMultiplier(run.time_unit);
+            for (const auto& [name, counter] : run.counters) results_[run.benchmark_name() + ":" + name] = counter.value;
         }
     }
 
@@ -59,7 +65,36 @@ void RunLateRegistrations() {
 
 double Nanoseconds(const Results& r, const std::string& benchmark) {
     auto it = r.find(benchmark);
-    return it == r.end() ? 0.0 : it->second;
+    if (it == r.end()) throw MissingBenchmark(benchmark);
+    return it->second;
+}
+
+double Seconds(const std::function<void()>& run) {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void RunInterleaved(benchmark::State& state, const std::function<double()>& a, const std::function<double()>& b) {
+    double totalA = 0, totalB = 0;
+    bool aFirst = true;
+    for (auto _ : state) {
+        if (aFirst) {
+            totalA += a();
+            totalB += b();
+        } else {
+            totalB += b();
+            totalA += a();
+        }
+        aFirst = !aFirst;
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["a_ns"] = totalA * 1e9 / runs;
+    state.counters["b_ns"] = totalB * 1e9 / runs;
+}
+
+double InterleavedRatio(const Results& r, const std::string& benchmark) {
+    return Nanoseconds(r, benchmark + ":a_ns") / Nanoseconds(r, benchmark + ":b_ns");
 }
 
 }  // namespace bench
@@ -83,7 +118,18 @@ int main(int argc, char** argv) {
     bench::Results results;
     bench::CollectingReporter reporter(results);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const auto& figure : bench::Figures()) fmt::print("{}: {:.3f}\n", figure.name, figure.compute(results));
+    int failed = 0;
+    for (const auto& figure : bench::Figures()) {
+        try {
+            const double value = figure.compute(results);
+            if (!std::isfinite(value)) throw std::runtime_error(fmt::format("no finite value ({})", value));
+            fmt::print("{}: {:.3f}\n", figure.name, value);
+        } catch (const std::exception& e) {
+            fmt::print(stderr, "dentist_bench: {}: {}\n", figure.name, e.what());
+            ++failed;
+        }
+    }
+    std::fflush(stdout);
     benchmark::Shutdown();
-    return 0;
+    return failed ? 1 : 0;
 }

@@ -6,13 +6,13 @@
 //     while every picture it uses is already in the cache, as after the game's first visit (the
 //     first visit's decoding is not in this figure);
 //   office_first_visit_ms: the first visit: loading the office with its patient while none of its
-//     pictures is decoded (the office before it unloaded, so they were released), its first frame,
-//     and waiting for the workers to decode its pictures: from then on every frame can be drawn.
+//     pictures and sounds is decoded (the office before it unloaded, so they were released), its
+//     first frame, and waiting for the workers to decode them: from then on every frame can be
+//     drawn and every sound played.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -164,14 +164,11 @@ void BM_OfficeFirstVisit(benchmark::State& state) {
 }
 BENCHMARK(BM_OfficeFirstVisit)->Unit(benchmark::kMillisecond);
 
-// The most expensive kind; a kind that could not be played makes the figure infinite.
+// The most expensive kind; a kind that could not be played leaves the figure without a value.
 BENCH_FIGURE("office_frame_us", [](const bench::Results& r) {
     double slowest = 0;
-    for (office::EToothOperation kind : OfficeKinds()) {
-        const std::string name = "BM_OfficeFrame/" + office::ToString(kind);
-        if (!r.count(name)) return std::numeric_limits<double>::infinity();
-        slowest = std::max(slowest, bench::Micros(r, name));
-    }
+    for (office::EToothOperation kind : OfficeKinds())
+        slowest = std::max(slowest, bench::Micros(r, "BM_OfficeFrame/" + office::ToString(kind)));
     return slowest;
 });
 BENCH_FIGURE("office_load_ms", [](const bench::Results& r) { return bench::Millis(r, "BM_OfficeLoad"); });

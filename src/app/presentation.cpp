@@ -50,7 +50,7 @@ void Presentation::Attach(engine::Engine& engine) {
     FitArtScale(w, h);
     engine.Module<engine::Screen>().SetSize(w, h, backend_->dpi());
     engine.Module<engine::Screen>().SimulateSafeArea(options_.safeArea);
-    engine.Module<engine::RenderSystem>().SetTarget(backend_->renderer());
+    engine.Module<engine::RenderSystem>().SetTarget(backend_->renderer(), backend_->outputFormat());
     engine.Module<engine::RenderSystem>().SetDrawEnabled(!options_.headless);
     engine.Module<engine::RenderSystem>().SetSkipUnchanged(!options_.headless);
     // A window's frames go on while pictures decode; headless runs wait for them and repeat exactly.

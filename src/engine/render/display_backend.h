@@ -28,6 +28,8 @@ public:
     virtual ~DisplayBackend() = default;
 
     virtual SDL_Renderer* renderer() = 0;
+    // The pixel format of what the renderer draws on (SDL_PIXELFORMAT_UNKNOWN when not known).
+    virtual std::uint32_t outputFormat() { return SDL_PIXELFORMAT_UNKNOWN; }
     // The size of the drawn frame in pixels.
     void OutputSize(int& width, int& height);
     virtual float dpi() { return 96; }

@@ -61,9 +61,9 @@ void DrawContext::Geometry(SDL_Texture* sdl, std::uint64_t picture, SDL_BlendMod
 }
 
 void DrawContext::Copy(SDL_Texture* sdl, std::uint64_t picture, SDL_BlendMode blend, const SDL_FRect& dst, int flip,
-                       SDL_Color color) {
+                       SDL_Color color, bool opaquePicture) {
     if (list_) {
-        list_->AddCopy(sdl, picture, blend, dst, flip, color);
+        list_->AddCopy(sdl, picture, blend, dst, flip, color, opaquePicture);
         return;
     }
     SDL_SetTextureBlendMode(sdl, blend);
@@ -110,12 +110,14 @@ void DrawContext::Blit(const std::shared_ptr<Texture>& texture, int level, const
         if (!sdl) return;
         const SDL_FRect at{static_cast<float>(whole.x), static_cast<float>(whole.y), static_cast<float>(whole.w),
                            static_cast<float>(whole.h)};
-        Copy(sdl, DrawList::Picture(texture->id(), &drawn, sizeof drawn), blend, at, SDL_FLIP_NONE, {255, 255, 255, 255});
+        // The copy holds the tint: opaque where the picture is and the tint's alpha is whole.
+        Copy(sdl, DrawList::Picture(texture->id(), &drawn, sizeof drawn), blend, at, SDL_FLIP_NONE, {255, 255, 255, 255},
+             texture->opaque() && color.a == 255);
         return;
     }
     SDL_Texture* sdl = cache_.Get(texture, level);
     if (!sdl) return;
-    Copy(sdl, DrawList::Picture(texture->id(), &level, sizeof level), blend, dst, flip, color);
+    Copy(sdl, DrawList::Picture(texture->id(), &level, sizeof level), blend, dst, flip, color, texture->opaque());
 }
 
 SDL_Color ToSdlColor(Color c) {

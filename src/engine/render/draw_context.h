@@ -52,7 +52,7 @@ private:
     void Geometry(SDL_Texture* sdl, std::uint64_t picture, SDL_BlendMode blend, const SDL_Vertex* vertices,
                   int vertexCount, const int* indices, int indexCount);
     void Copy(SDL_Texture* sdl, std::uint64_t picture, SDL_BlendMode blend, const SDL_FRect& dst, int flip,
-              SDL_Color color);
+              SDL_Color color, bool opaquePicture);
 
     SDL_Renderer* renderer_;
     TextureCache& cache_;

@@ -26,13 +26,21 @@ RenderSystem::~RenderSystem() {
 
 RenderSystem& RenderSystem::Get() { return Engine::Current()->Module<RenderSystem>(); }
 
-void RenderSystem::SetTarget(SDL_Renderer* renderer) {
+void RenderSystem::SetTarget(SDL_Renderer* renderer, std::uint32_t outputFormat) {
     if (renderer == target_) return;
+    painter_.reset();
     textures_.reset();
     effects_.Clear();
     lastDrawn_.reset();
     target_ = renderer;
-    if (renderer) textures_ = std::make_unique<TextureCache>(renderer);
+    if (!renderer) return;
+    textures_ = std::make_unique<TextureCache>(renderer);
+    painter_ = std::make_unique<FramePainter>(renderer, outputFormat);
+}
+
+void RenderSystem::Invalidate() {
+    lastDrawn_.reset();
+    if (painter_) painter_->Invalidate();
 }
 
 void RenderSystem::AddOverlayPass(int order, Pass pass) {
@@ -79,7 +87,7 @@ bool RenderSystem::DrawFrame(bool skipUnchanged) {
     }
     for (auto& [order, pass] : passes_) pass(context);
     if (skipUnchanged && lastDrawn_ == list_.fingerprint()) return false;
-    list_.Replay(target_);
+    painter_->Paint(list_);
     lastDrawn_ = list_.fingerprint();
     ++framesDrawn_;
     return true;

@@ -4,7 +4,8 @@
 // by their order. It draws only into a target a backend has set, and only in frames asked for:
 // a windowed run asks every frame, a headless run only for the frames it writes out. A frame is
 // gathered into a DrawList first; with SetSkipUnchanged a frame that would draw exactly what the
-// last drawn one did is not sent to SDL (the window keeps showing that one).
+// last drawn one did is not sent to SDL (the window keeps showing that one); any other is painted
+// where it differs from the last one (FramePainter).
 #include <SDL.h>
 
 #include <functional>
@@ -16,6 +17,7 @@
 #include "engine/core/component_list.h"
 #include "engine/render/draw_context.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/frame_painter.h"
 #include "engine/render/effects/effect_cache.h"
 
 namespace engine {
@@ -29,22 +31,26 @@ public:
     ~RenderSystem() override;
     static RenderSystem& Get();
 
-    // The renderer frames are drawn with (null: none; nothing is drawn).
-    void SetTarget(SDL_Renderer* renderer);
+    // The renderer frames are drawn with (null: none; nothing is drawn) and its output's pixel
+    // format (SDL_PIXELFORMAT_UNKNOWN: every frame is replayed whole; see FramePainter).
+    void SetTarget(SDL_Renderer* renderer, std::uint32_t outputFormat = SDL_PIXELFORMAT_UNKNOWN);
     SDL_Renderer* target() const { return target_; }
     // Whether the Draw phase of the coming frames draws.
     void SetDrawEnabled(bool enabled) { drawEnabled_ = enabled; }
     bool drawEnabled() const { return drawEnabled_; }
     // Whether the Draw phase leaves out frames equal to the last drawn one (a window; the picture
-    // stays on screen). Invalidate makes the next one draw anyway (the window lost its picture).
+    // stays on screen). Invalidate makes the next one draw, and paint whole, anyway (the window
+    // lost its picture).
     void SetSkipUnchanged(bool skip) { skipUnchanged_ = skip; }
-    void Invalidate() { lastDrawn_.reset(); }
+    void Invalidate();
     // Draws the current state now (whatever SetDrawEnabled says); `skipUnchanged`: not when it
     // equals the last drawn frame. False without a target or when left out.
     bool DrawFrame(bool skipUnchanged = false);
     std::uint64_t framesDrawn() const { return framesDrawn_; }
     // The calls of the frame gathered last.
     const DrawList& drawList() const { return list_; }
+    // Null without a target.
+    const FramePainter* painter() const { return painter_.get(); }
 
     // A pass drawn over the world, in rising `order` (the UI's canvases).
     using Pass = std::function<void(DrawContext&)>;
@@ -60,6 +66,7 @@ private:
     Engine& engine_;
     SDL_Renderer* target_ = nullptr;
     std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<FramePainter> painter_;
     EffectCache effects_;
     bool drawEnabled_ = true;
     bool skipUnchanged_ = false;

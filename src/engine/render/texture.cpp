@@ -121,6 +121,16 @@ void Texture::TakeDecoded() const {
     }
 }
 
+bool Texture::opaque() const {
+    if (opaque_ < 0) {
+        const ImagePixels& p = pixels();
+        bool all = !p.rgba.empty();
+        for (std::size_t i = 3; all && i < p.rgba.size(); i += 4) all = p.rgba[i] == 255;
+        opaque_ = all ? 1 : 0;
+    }
+    return opaque_ == 1;
+}
+
 int Texture::levelCount() const {
     int n = 1;
     for (int s = std::max(width_, height_); s > 1; s = (s + 1) / 2) ++n;

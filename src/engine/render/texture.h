@@ -31,6 +31,8 @@ public:
     // Unique for the process, never reused (caches key on it).
     std::uint64_t id() const { return id_; }
     const ImagePixels& pixels() const { return Level(0); }
+    // Whether every pixel is opaque (found once, from the pixels).
+    bool opaque() const;
     // Level 0 is the picture itself; level n is half the size of level n-1 (at least 1x1).
     const ImagePixels& Level(int level) const;
     int levelCount() const;
@@ -45,6 +47,7 @@ private:
     std::string name_;
     std::uint64_t id_;
     mutable std::vector<std::unique_ptr<ImagePixels>> levels_;
+    mutable int opaque_ = -1;  // unknown until asked
 };
 
 // Halves a picture with a 2x2 box filter, weighting colour by alpha.

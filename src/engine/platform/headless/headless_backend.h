@@ -16,6 +16,7 @@ public:
     HeadlessBackend& operator=(const HeadlessBackend&) = delete;
 
     SDL_Renderer* renderer() override { return renderer_; }
+    std::uint32_t outputFormat() override { return surface_ ? surface_->format->format : std::uint32_t{SDL_PIXELFORMAT_UNKNOWN}; }
     bool PumpEvents() override { return true; }
     // A new surface and renderer of that size: what was drawn with the old renderer must be let go first.
     bool Resize(int width, int height) override;

@@ -103,6 +103,12 @@ bool SdlWindowBackend::Resize(int width, int height) {
     return true;
 }
 
+std::uint32_t SdlWindowBackend::outputFormat() {
+    SDL_RendererInfo info{};
+    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return SDL_PIXELFORMAT_UNKNOWN;
+    return info.flags & SDL_RENDERER_SOFTWARE ? SDL_GetWindowPixelFormat(window_) : std::uint32_t{SDL_PIXELFORMAT_ARGB8888};
+}
+
 void SdlWindowBackend::Present() {
     SDL_RenderPresent(renderer_);
 #ifdef __EMSCRIPTEN__

@@ -20,6 +20,8 @@ public:
     SdlWindowBackend& operator=(const SdlWindowBackend&) = delete;
 
     SDL_Renderer* renderer() override { return renderer_; }
+    // A software renderer draws on the window's surface; an accelerated one takes any format.
+    std::uint32_t outputFormat() override;
     float dpi() override;
     std::shared_ptr<PointerDevice> pointerDevice() override { return pointer_; }
     bool PumpEvents() override;
