@@ -1,7 +1,10 @@
 #pragma once
 // CameraManager: on screens narrower than the scenes are laid out for, widens the main camera so
-// that referenceFieldWidth world units stay visible across the screen.
+// that referenceFieldWidth world units stay visible across the screen; on other screens the camera
+// keeps the size the scene gave it. It fits the camera again whenever the screen's size changes (a
+// resized window, a turned tablet), in the middle of a level too.
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/render/camera.h"
 
 namespace office {
@@ -18,6 +21,13 @@ public:
     engine::Camera* MainCamera() const { return mainCamera.Get(); }
 
     void OnCreate() override;
+
+private:
+    void Fit();
+
+    engine::Ref<engine::Camera> fitted_;  // the camera found at creation
+    float sceneSize_ = 0;                 // its orthographic size as the scene set it
+    engine::Connection screenChanged_;
 };
 
 }  // namespace office

@@ -182,4 +182,20 @@ TEST_F(CameraManagerTest, WidensTheViewOnNarrowScreens) {
     }
 }
 
+TEST_F(CameraManagerTest, FitsTheViewAgainWhenTheScreenChanges) {
+    engine::Screen::Get().SetSize(900, 1600);
+    Build(R"([{"id": 1, "name": "Main Camera", "tag": "MainCamera",
+        "components": [{"id": 2, "type": "Camera", "fields": {"orthographicSize": 8}},
+                       {"id": 3, "type": "CameraManager", "fields": {"referenceAspect": 0.5625,
+                                                                      "referenceFieldWidth": 9}}]}])");
+    struct Case { int width, height; float size; };
+    // Turned and resized in the middle of a scene: narrower screens widen it, the others give the
+    // scene's own size back.
+    for (Case c : {Case{900, 1950, 9 * 19.5f / 9 * 0.5f}, Case{1950, 900, 8}, Case{600, 1600, 12}, Case{900, 1600, 8}}) {
+        SCOPED_TRACE(c.width);
+        engine::Screen::Get().SetSize(c.width, c.height);
+        EXPECT_NEAR(engine::Camera::main()->orthographicSize, c.size, 1e-4);
+    }
+}
+
 }  // namespace

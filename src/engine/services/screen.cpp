@@ -1,5 +1,6 @@
 #include "engine/services/screen.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/project.h"
@@ -9,9 +10,12 @@ namespace engine {
 Screen& Screen::Get() { return Engine::Current()->Module<Screen>(); }
 
 void Screen::SetSize(int width, int height, float dpi) {
-    width_ = std::max(width, 1);
-    height_ = std::max(height, 1);
+    const int w = std::max(width, 1), h = std::max(height, 1);
     dpi_ = dpi;
+    if (w == width_ && h == height_) return;
+    width_ = w;
+    height_ = h;
+    changed.Raise();
 }
 
 Rect Screen::safeArea() const {

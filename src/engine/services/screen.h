@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/event.h"
 #include "engine/render/rect.h"
 
 namespace engine {
@@ -28,10 +29,14 @@ public:
     // The safe area in pixels, origin bottom-left.
     Rect safeArea() const;
 
+    // Raises `changed` when the width or height is not what it was (a resized window, a turned phone).
     void SetSize(int width, int height, float dpi = 96);
     // A safe area given as fractions of the screen (x, y, width, height in 0..1, origin bottom-left);
     // nothing = the whole screen.
     void SimulateSafeArea(std::optional<Rect> normalised) { simulated_ = normalised; }
+
+    // The screen's size changed: whatever was laid out for the old size lays itself out again.
+    Event<> changed;
 
 private:
     int width_ = 1920, height_ = 1080;

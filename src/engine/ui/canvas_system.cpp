@@ -5,14 +5,16 @@
 
 #include "engine/core/transform.h"
 #include "engine/render/render_system.h"
+#include "engine/services/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
 
-CanvasSystem::CanvasSystem(Engine&) {
+CanvasSystem::CanvasSystem(Engine& engine) {
     RenderSystem::Get().AddOverlayPass(0, [this](DrawContext& context) { Draw(context); });
+    screenChanged_ = engine.Module<Screen>().changed.Connect([this] { UpdateLayout(); });
 }
 
 CanvasSystem& CanvasSystem::Get() { return Engine::Current()->Module<CanvasSystem>(); }

@@ -1,11 +1,13 @@
 #pragma once
 // CanvasSystem: the engine module of the UI. It lays the canvases out, draws them over the world
 // (canvases by sortingOrder; inside one, the hierarchy depth-first, children over parents) and
-// answers which graphics lie under a screen point, topmost first.
+// answers which graphics lie under a screen point, topmost first. A change of the screen's size
+// lays every canvas out again at once.
 #include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/component_list.h"
+#include "engine/core/event.h"
 
 namespace engine {
 
@@ -31,6 +33,7 @@ public:
 
 private:
     ComponentList<Canvas> canvases_;
+    Connection screenChanged_;
 };
 
 }  // namespace engine

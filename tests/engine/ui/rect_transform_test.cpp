@@ -51,8 +51,7 @@ TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPositionAndBack) {
 }
 
 TEST_F(RectTransformTest, ScreenChangesKeepElementsOnTheirAnchors) {
-    engine.Module<engine::Screen>().SetSize(1000, 1000);
-    engine.Module<engine::CanvasSystem>().UpdateLayout();
+    engine.Module<engine::Screen>().SetSize(1000, 1000);  // laid out again at once, before any draw
     float scale = 1000 / 1080.0f;
     EXPECT_NEAR(canvas->scaleFactor(), scale, 1e-5f);
     Vec2 topRight = ScreenOfLocal(child, child->rect().max());
