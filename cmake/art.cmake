@@ -3,6 +3,7 @@
 # loads the scale that fits its window (engine::Sprite::SetArtScale).
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 file(GLOB_RECURSE ART_SVGS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/art/*.svg)
+list(FILTER ART_SVGS EXCLUDE REGEX "/data/art/web/")  # the browser page's own pictures (cmake/web.cmake)
 set(ART_PNGS)
 foreach(svg ${ART_SVGS})
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/data/art ${svg})

@@ -2,13 +2,48 @@
 # data, the rendered art and the font into DENTIST_WEB_STAGE and touches its stamp when they change.
 set(WEB_DIR ${CMAKE_SOURCE_DIR}/src/engine/platform/web)
 set(WEB_STAGE ${DENTIST_WEB_STAGE})
+# Run before the program, in this order: its arguments from the address, one tab at a time, the saved
+# progress, the wait while the page is upright, the offline copy.
+set(WEB_PRE_JS page_arguments.js one_tab.js saved_progress.js turn_phone.js offline.js)
+list(TRANSFORM WEB_PRE_JS PREPEND ${WEB_DIR}/)
 set_target_properties(dentist PROPERTIES SUFFIX ".html"
-  LINK_DEPENDS "${WEB_DIR}/shell.html;${WEB_DIR}/pre.js;${WEB_STAGE}/stamp")
+  LINK_DEPENDS "${WEB_DIR}/shell.html;${WEB_PRE_JS};${WEB_STAGE}/stamp")
+set(WEB_PRE_JS_OPTIONS ${WEB_PRE_JS})
+list(TRANSFORM WEB_PRE_JS_OPTIONS PREPEND "SHELL:--pre-js ")
 # SDL's audio resumes the browser's audio context on the first touch or click with the first one.
 # In a file: the names start with '$', which no quoting carries through CMake, ninja and the shell.
 file(WRITE ${CMAKE_BINARY_DIR}/library_funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
 target_link_options(dentist PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sMINIFY_HTML=0 -sENVIRONMENT=web
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library_funcs.json
-  -lidbfs.js "SHELL:--pre-js ${WEB_DIR}/pre.js" "SHELL:--shell-file ${WEB_DIR}/shell.html"
+  -lidbfs.js ${WEB_PRE_JS_OPTIONS} "SHELL:--shell-file ${WEB_DIR}/shell.html"
   "SHELL:--preload-file ${WEB_STAGE}/data@/data" "SHELL:--preload-file ${WEB_STAGE}/art@/art")
+
+# The page's own files beside dentist.html: its pictures, the web app manifest with the game's icon,
+# and the service worker (target web_page).
+set(PAGE ${CMAKE_BINARY_DIR})
+set(PAGE_SOURCES ${CMAKE_SOURCE_DIR}/data/art/web/turn_phone.svg ${CMAKE_SOURCE_DIR}/data/art/web/turn_arrow.svg
+  ${CMAKE_SOURCE_DIR}/data/art/web/open_elsewhere.svg ${CMAKE_SOURCE_DIR}/data/art/web/icon.svg
+  ${CMAKE_SOURCE_DIR}/data/art/ui/btn_play.svg ${WEB_DIR}/manifest.webmanifest)
+set(PAGE_FILES)
+foreach(source ${PAGE_SOURCES})
+  get_filename_component(name ${source} NAME)
+  add_custom_command(OUTPUT ${PAGE}/${name} COMMAND ${CMAKE_COMMAND} -E copy ${source} ${PAGE}/${name}
+    DEPENDS ${source} VERBATIM)
+  list(APPEND PAGE_FILES ${name})
+endforeach()
+foreach(size 192 512)
+  add_custom_command(OUTPUT ${PAGE}/icon-${size}.png
+    COMMAND ${RSVG_CONVERT} --width=${size} --height=${size} --format=png --output=${PAGE}/icon-${size}.png
+      ${CMAKE_SOURCE_DIR}/data/art/web/icon.svg
+    DEPENDS ${CMAKE_SOURCE_DIR}/data/art/web/icon.svg VERBATIM)
+  list(APPEND PAGE_FILES icon-${size}.png)
+endforeach()
+set(OFFLINE_FILES dentist.html dentist.js dentist.wasm dentist.data ${PAGE_FILES})
+list(TRANSFORM PAGE_FILES PREPEND ${PAGE}/ OUTPUT_VARIABLE PAGE_PATHS)
+string(REPLACE ";" "," OFFLINE_LIST "${OFFLINE_FILES}")
+add_custom_command(OUTPUT ${PAGE}/sw.js
+  COMMAND ${CMAKE_COMMAND} -DDIR=${PAGE} -DTEMPLATE=${WEB_DIR}/sw.js.in -DFILES=${OFFLINE_LIST}
+    -P ${CMAKE_SOURCE_DIR}/cmake/web_worker.cmake
+  DEPENDS dentist ${PAGE_PATHS} ${WEB_DIR}/sw.js.in ${CMAKE_SOURCE_DIR}/cmake/web_worker.cmake VERBATIM)
+add_custom_target(web_page ALL DEPENDS ${PAGE}/sw.js)

@@ -43,7 +43,7 @@ else
   mv "$STAGE.new" "$STAGE"
   touch "$STAGE/stamp"
 fi
-cmake --build "$OUT" --parallel "$JOBS" --target dentist
+cmake --build "$OUT" --parallel "$JOBS" --target dentist web_page
 
 size() { stat -c %s "$OUT/dentist.$1"; }
 mb() { awk -v b="$1" 'BEGIN { printf "%.2f MB", b / 1e6 }'; }

@@ -1,12 +1,21 @@
 #!/usr/bin/env python3
 """Plays the browser build in headless Chromium, driven through the DevTools protocol.
 
-Serves build-web/ on a local port, taps Accept on the privacy screen with a touch, reloads with
-the built-in player, which opens the store link through the parental gate (a wrong answer first)
-and wins one level, checks the link opened in a new tab only after the right answer, that the
-game vibrated, and saves a screenshot; then reloads once more and checks the progress came back
-from the browser's storage. window.open and navigator.vibrate are replaced in the page before the
-game starts, so they record their calls. Every wait has a deadline; a failure says what was
+Serves build-web/ on a local port and plays it as a parent's phone and a desktop would:
+- taps Accept on the privacy screen with a touch and reloads 50 ms later: the answer is kept;
+- loads the page with a shared link's foreign query keys (fbclid, utm_source) and the built-in
+  player, which opens the store link through the parental gate (a wrong answer first) and wins one
+  level: the link opened in a new tab only after the right answer, the game vibrated only after
+  the player's first touch; reloads and checks the progress came back from the browser's storage;
+- turns a tablet to portrait in the middle of a level (the turn-the-phone picture, the game held)
+  and back to a phone's landscape: the office camera is fitted to the new screen;
+- opens a second tab: it shows that the game is open elsewhere, takes it over with its play button
+  (the first tab stops and saves), wins a level; no progress is lost, and the first tab takes the
+  game back the same way;
+- checks the page is an installable web app, cuts the network and wins a level again.
+No request of the page fails (the favicon and the web app's files are served). window.open and
+navigator.vibrate are replaced in the page before the game starts, so they record their calls.
+Screenshots land in build-web/test-shots/. Every wait has a deadline; a failure says what was
 waited for. Standard library only (no websocket package is installed).
 """
 import base64
@@ -30,7 +39,7 @@ SAVE_FILE = "/libsdl/TinyTeethStudio/dentist/prefs.json"
 # (and the opening is logged, so it can be ordered against the game's own lines).
 RECORDER = """
 window.testOpened = [];
-window.testVibrations = [];
+window.testVibrations = [];  // [milliseconds, whether the player had touched the page yet]
 window.open = function (url, target) {
   window.testOpened.push([String(url), String(target)]);
   console.log('test: window.open ' + url);
@@ -49,7 +58,7 @@ HTMLAnchorElement.prototype.click = function () {
   });
 };
 Object.defineProperty(navigator, 'vibrate', {configurable: true, value: function (pattern) {
-  window.testVibrations.push(pattern);
+  window.testVibrations.push([pattern, navigator.userActivation.hasBeenActive]);
   return true;
 }});
 """
@@ -156,8 +165,8 @@ class DevTools:
         finally:
             self.sock.settimeout(30)
 
-    def evaluate(self, expression):
-        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True)
+    def evaluate(self, expression, await_promise=False):
+        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=await_promise)
         if "exceptionDetails" in result:
             raise Failure(f"page script {expression!r} threw: {result['exceptionDetails'].get('text')}")
         return result["result"].get("value")
@@ -177,9 +186,14 @@ class DevTools:
                              lambda: any(text in line for line in self.console[start:]), seconds)
 
 
-def serve(folder):
+def serve(folder, answered):
+    """Serves the folder; `answered` collects (path, status) of every request."""
     class Handler(http.server.SimpleHTTPRequestHandler):
-        extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
+        extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
+                          ".webmanifest": "application/manifest+json"}
+
+        def log_request(self, code="-", size="-"):
+            answered.append((self.path, int(code) if str(code).isdigit() else 0))
 
         def log_message(self, *args):
             pass
@@ -208,9 +222,26 @@ def start_chromium(profile):
             raise Failure("chromium did not open its DevTools port within 30 s")
         time.sleep(0.1)
     port = int(open(port_file).read().split()[0])
+    tab = first_tab(port)
+    return process, port, DevTools(tab["webSocketDebuggerUrl"]), tab["id"]
+
+
+def first_tab(port, target_id=None):
+    """DevTools' description of a tab: the given one, or the first."""
     with urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list", timeout=10) as answer:
-        pages = [t for t in json.load(answer) if t["type"] == "page"]
-    return process, DevTools(pages[0]["webSocketDebuggerUrl"])
+        pages = [t for t in json.load(answer) if t["type"] == "page" and target_id in (None, t["id"])]
+    if not pages:
+        raise Failure(f"no tab {target_id} among Chromium's pages")
+    return pages[0]
+
+
+def prepare(tools):
+    """The recorder in every page, touch input, a 1280x720 window."""
+    tools.call("Runtime.enable")
+    tools.call("Page.enable")
+    tools.call("Page.addScriptToEvaluateOnNewDocument", source=RECORDER)
+    tools.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=2)
+    tools.call("Emulation.setDeviceMetricsOverride", width=1280, height=720, deviceScaleFactor=1, mobile=False)
 
 
 def open_page(tools, url, first_frame_seconds):
@@ -291,45 +322,189 @@ def tap(tools, x, y):
     tools.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
 
+def screenshot(tools, shots, name):
+    shot = tools.call("Page.captureScreenshot", format="png")
+    path = os.path.join(shots, name)
+    with open(path, "wb") as out:
+        out.write(base64.b64decode(shot["data"]))
+    return path
+
+
+def shown(tools, element):
+    return tools.evaluate(f"!document.getElementById('{element}').hidden")
+
+
+def tap_element(tools, element):
+    box = tools.evaluate(f"(() => {{ const r = document.getElementById('{element}').getBoundingClientRect(); "
+                         "return [r.x + r.width / 2, r.y + r.height / 2]; })()")
+    tap(tools, *box)
+
+
+def play_level(tools, url, start_seconds=60):
+    """Opens the page with the built-in player for one level; returns the console's start."""
+    start, _ = open_page(tools, url, start_seconds)
+    tools.wait_for_console("autoplay: level 1 won", 150, start)
+    return start
+
+
+def wait_saved_and_exited(tools):
+    """The program exited with 0 and its last save reached the browser's storage."""
+    tools.wait_for("the program's exit", lambda: tools.evaluate("Module.exitCode !== undefined"), 60)
+    code = tools.evaluate("Module.exitCode")
+    if code != 0:
+        raise Failure(f"the program exited with {code}")
+    tools.wait_for("the last save copied to the browser's storage",
+                   lambda: tools.evaluate("Module.savesPersisted") > 0, 20)
+    tools.pump(1.0)
+    return saved_preferences(tools).get("playedGamesCount")
+
+
+def check_reload_keeps_accept(tools, base):
+    """A reload 50 ms after the tap on Accept keeps the answer. Returns when the first frame came."""
+    _, first_frame = open_page(tools, base + "?verbose", 60)
+    tools.pump(1.5)
+    tap(tools, *ACCEPT_BUTTON)
+    time.sleep(0.05)
+    open_page(tools, base, 60)
+    if saved_preferences(tools).get("gdpr") is not True:
+        raise Failure(f"the privacy answer was lost by a reload 50 ms after a tap on Accept at {ACCEPT_BUTTON}")
+    return first_frame
+
+
+def check_vibrations(tools):
+    vibrations = tools.evaluate("window.testVibrations")
+    if not vibrations or not all(isinstance(ms, (int, float)) and ms > 0 for ms, _ in vibrations):
+        raise Failure(f"the level vibrated with {vibrations!r}; expected at least one call of positive milliseconds")
+    early = [ms for ms, touched in vibrations if not touched]
+    if early:
+        raise Failure(f"{len(early)} vibration(s) before the player first touched the page")
+    return len(vibrations)
+
+
+def check_turned_mid_level(tools, base, shots):
+    """A tablet turned upright mid-level shows the picture and holds the game; turned back to a
+    phone's landscape, the office is fitted to the new screen."""
+    tools.call("Emulation.setDeviceMetricsOverride", width=1024, height=768, deviceScaleFactor=1, mobile=True)
+    start, _ = open_page(tools, base + "?verbose&autoplay&levels=1", 60)
+    tools.wait_for_console("Office camera: 19.2 units across a 1024x768 screen", 60, start)
+    tools.pump(6)  # in the middle of the level
+    tools.call("Emulation.setDeviceMetricsOverride", width=768, height=1024, deviceScaleFactor=1, mobile=True)
+    tools.wait_for("the turn-the-phone picture", lambda: shown(tools, "turn-phone"), 10)
+    frames = tools.evaluate("Module.framesRun")
+    tools.pump(1.5)
+    held = tools.evaluate("[Module.framesRun, Module.SDL2 && Module.SDL2.audioContext ? "
+                          "Module.SDL2.audioContext.state : 'none']")
+    if held[0] != frames or held[1] == "running":
+        raise Failure(f"the game went on while upright: frames {frames} then {held[0]}, audio {held[1]}")
+    turn = screenshot(tools, shots, "web_turn_phone.png")
+    tools.call("Emulation.setDeviceMetricsOverride", width=844, height=390, deviceScaleFactor=2, mobile=True)
+    mark = len(tools.console)
+    tools.wait_for_console("Office camera: ", 10, mark)
+    relaid = tools.console[next(i for i in range(mark, len(tools.console)) if "Office camera: " in tools.console[i])]
+    if "1688x780" not in relaid or shown(tools, "turn-phone"):
+        raise Failure(f"after turning back the office was not fitted to the 1688x780 screen: {relaid!r}")
+    tools.pump(1.0)
+    office = screenshot(tools, shots, "web_office_relaid.png")
+    tools.wait_for_console("autoplay: level 1 won", 150, start)
+    played = wait_saved_and_exited(tools)
+    tools.call("Emulation.setDeviceMetricsOverride", width=1280, height=720, deviceScaleFactor=1, mobile=False)
+    return played, [turn, office]
+
+
+def check_second_tab(tools, first, port, base, shots, played):
+    """A second tab shows the game is open elsewhere, takes it over (the first tab stops and saves)
+    and wins a level; no progress is lost, and the first tab takes the game back."""
+    open_page(tools, base, 60)
+    target = tools.call("Target.createTarget", url="about:blank")["targetId"]
+    second = DevTools(first_tab(port, target)["webSocketDebuggerUrl"])
+    try:
+        prepare(second)
+        second.call("Page.navigate", url=base + "?verbose&autoplay&levels=1")
+        second.wait_for("the open-elsewhere picture in the second tab", lambda: second.evaluate(
+            "typeof Module === 'object' && !document.getElementById('open-elsewhere').hidden"), 30)
+        second.pump(1.0)
+        if second.evaluate("Boolean(Module.calledRun)"):
+            raise Failure("the second tab started the game while the first one played")
+        pictures = [screenshot(second, shots, "web_open_elsewhere.png")]
+        start = len(second.console)
+        tap_element(second, "play-here")
+        second.wait_for_console("autoplay: level 1 won", 180, start)
+        tools.wait_for("the first tab stopped and showing the open-elsewhere picture", lambda: tools.evaluate(
+            "Module.exitCode !== undefined && !document.getElementById('open-elsewhere').hidden"), 20)
+        won = wait_saved_and_exited(second)
+        if won != played + 1:
+            raise Failure(f"the second tab's level counted from {won - 1}, not from the first tab's {played}")
+        tools.call("Target.activateTarget", targetId=first)
+        pictures.append(screenshot(tools, shots, "web_stopped_for_other_tab.png"))
+        tools.call("Target.activateTarget", targetId=target)
+        open_page(second, base, 60)
+        if saved_preferences(second).get("playedGamesCount") != won:
+            raise Failure(f"progress lost across tabs: {won} won, a fresh load reads "
+                          f"{saved_preferences(second).get('playedGamesCount')}")
+    finally:
+        tools.call("Target.closeTarget", targetId=target)
+    # The first tab takes the game back with its play button.
+    tools.call("Target.activateTarget", targetId=first)
+    tap_element(tools, "play-here")
+    tools.wait_for("the first tab playing again", lambda: tools.evaluate(
+        "typeof Module === 'object' && Module.firstFrameAt !== undefined && "
+        "document.getElementById('open-elsewhere').hidden"), 60)
+    if saved_preferences(tools).get("playedGamesCount") != won:
+        raise Failure(f"the first tab took the game back with {saved_preferences(tools).get('playedGamesCount')} "
+                      f"games played, not {won}")
+    return won, pictures
+
+
+def check_offline(tools, server, base, played):
+    """The page is an installable web app; with the server gone it starts and wins a level."""
+    files = tools.evaluate("navigator.serviceWorker.ready.then(() => caches.keys()).then((names) => "
+                           "Promise.all(names.map((n) => caches.open(n).then((c) => c.keys()))))"
+                           ".then((lists) => lists.flat().map((r) => new URL(r.url).pathname.slice(1)))",
+                           await_promise=True)
+    for needed in ("dentist.html", "dentist.js", "dentist.wasm", "dentist.data", "manifest.webmanifest"):
+        if needed not in files:
+            raise Failure(f"the service worker keeps no {needed} (it keeps {sorted(files)})")
+    errors = tools.call("Page.getInstallabilityErrors")["installabilityErrors"]
+    if errors:
+        raise Failure(f"the page is not an installable web app: {errors}")
+    server.shutdown()
+    server.server_close()
+    play_level(tools, base + "?verbose&autoplay&levels=1")
+    won = wait_saved_and_exited(tools)
+    if won != played + 1:
+        raise Failure(f"offline the level counted from {won - 1}, not from {played}")
+    return len(files)
+
+
 def run(folder, shots):
-    server = serve(folder)
+    answered = []
+    server = serve(folder, answered)
     base = f"http://127.0.0.1:{server.server_address[1]}/dentist.html"
     profile = tempfile.mkdtemp(prefix="dentist-chromium-")
-    process, tools = start_chromium(profile)
+    process, port, tools, first = start_chromium(profile)
     try:
-        tools.call("Runtime.enable")
-        tools.call("Page.enable")
-        tools.call("Page.addScriptToEvaluateOnNewDocument", source=RECORDER)
-        tools.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=2)
-        tools.call("Emulation.setDeviceMetricsOverride", width=1280, height=720, deviceScaleFactor=1, mobile=False)
+        prepare(tools)
+        took = {}
+        began = time.monotonic()
 
-        # First visit: the privacy screen, accepted with a finger.
-        start, first_frame = open_page(tools, base + "?verbose", 60)
-        tools.pump(1.5)
-        tap(tools, *ACCEPT_BUTTON)
-        tools.wait_for(f"the privacy answer saved in the browser after a tap on Accept at {ACCEPT_BUTTON}", lambda: saved_preferences(tools).get("gdpr")
-                       is True and tools.evaluate("Module.savesPersisted > 0"), 20)
+        # First visit: the privacy screen, accepted with a finger; a reload right after keeps it.
+        first_frame = check_reload_keeps_accept(tools, base)
+        took["privacy"] = time.monotonic() - began
 
-        # Second visit, recorded: the built-in player opens the store link through the gate and wins one level.
-        start, _ = open_page(tools, base + "?verbose&autoplay&levels=1&open-link=store&wrong-answer-first&record", 60)
+        # A shared link's tags are left out; the built-in player opens the store link through the
+        # gate and wins one level, recorded. A key press early on is the player's first touch of the page.
+        began = time.monotonic()
+        start, _ = open_page(tools, base + "?fbclid=IwAR0abc&verbose&autoplay&levels=1&open-link=store"
+                             "&wrong-answer-first&record&utm_source=x", 60)
+        tools.call("Input.dispatchKeyEvent", type="keyDown", key="a", code="KeyA", text="a")
+        tools.call("Input.dispatchKeyEvent", type="keyUp", key="a", code="KeyA")
         tools.wait_for_console("autoplay: level 1 won", 150, start)
         check_link_opened(tools, start, store_url(folder))
-        vibrations = tools.evaluate("window.testVibrations")
-        if not vibrations or not all(isinstance(v, (int, float)) and v > 0 for v in vibrations):
-            raise Failure(f"the level vibrated with {vibrations!r}; expected at least one call of positive milliseconds")
-        shot = tools.call("Page.captureScreenshot", format="png")
-        with open(os.path.join(shots, "web_level_won.png"), "wb") as out:
-            out.write(base64.b64decode(shot["data"]))
+        vibrations = check_vibrations(tools)
+        shot_won = screenshot(tools, shots, "web_level_won.png")
         tools.wait_for_console("1 level(s) won, back in the reception", 60, start)
-        tools.wait_for("the program's exit", lambda: tools.evaluate("Module.exitCode !== undefined"), 30)
-        code = tools.evaluate("Module.exitCode")
-        if code != 0:
-            raise Failure(f"the program exited with {code}")
-        played = saved_preferences(tools).get("playedGamesCount")
+        played = wait_saved_and_exited(tools)
         replayed = check_recording(tools, played)
-        tools.wait_for("the last save copied to the browser's storage",
-                       lambda: tools.evaluate("Module.savesPersisted") > 0, 20)
-        tools.pump(1.0)
 
         # Third visit: the progress is back after the reload.
         open_page(tools, base, 60)
@@ -341,10 +516,30 @@ def run(folder, shots):
         tools.call("Emulation.setDeviceMetricsOverride", width=900, height=600, deviceScaleFactor=2, mobile=False)
         tools.wait_for("the canvas at 1800x1200 pixels after the window became 900x600 at ratio 2",
                        lambda: tools.evaluate("[Module.canvas.width, Module.canvas.height]") == [1800, 1200], 10)
-        print(f"web test: first frame {first_frame / 1000:.2f} s after page load (goal at most 2 s); "
-              f"store link opened in a new tab after the gate's right answer, none after the wrong one; "
-              f"{len(vibrations)} vibrations; level won; playedGamesCount {played} kept across a reload; {replayed}; screenshot "
-              f"{os.path.join(shots, 'web_level_won.png')}")
+        tools.call("Emulation.setDeviceMetricsOverride", width=1280, height=720, deviceScaleFactor=1, mobile=False)
+        took["first level"] = time.monotonic() - began
+
+        began = time.monotonic()
+        played, turned = check_turned_mid_level(tools, base, shots)
+        took["turned"] = time.monotonic() - began
+        began = time.monotonic()
+        played, tabs = check_second_tab(tools, first, port, base, shots, played)
+        took["two tabs"] = time.monotonic() - began
+        began = time.monotonic()
+        failed = [(path, code) for path, code in answered if code >= 400]
+        if failed:
+            raise Failure(f"requests that failed: {failed}")
+        kept = check_offline(tools, server, base, played)
+        played += 1
+        took["offline"] = time.monotonic() - began
+        print(f"web test: first frame {first_frame / 1000:.2f} s after page load (goal at most 2 s); privacy answer "
+              f"kept by a reload 50 ms after Accept; fbclid and utm_source left out; store link opened in a new tab "
+              f"after the gate's right answer, none after the wrong one; {vibrations} vibrations, all after the first "
+              f"touch; level won and kept across a reload; {replayed}; the office fitted again after turning mid-level; a second "
+              f"tab took over with nothing lost; {len(answered)} requests, none failed; {kept} files kept offline, a "
+              f"level won offline; playedGamesCount {played}")
+        print("web test: took " + ", ".join(f"{name} {seconds:.0f} s" for name, seconds in took.items()))
+        print("web test: screenshots " + ", ".join([shot_won] + turned + tabs))
     finally:
         process.kill()
         process.wait(timeout=10)

@@ -2,6 +2,8 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+#include "engine/platform/web/browser.h"
 #endif
 
 namespace engine {
@@ -15,20 +17,28 @@ struct FrameLoop {
     std::function<int()> finish;
 };
 
-void RunOneFrame(void* arg) {
-    auto* loop = static_cast<FrameLoop*>(arg);
-    if (loop->frame()) return;
+// The page runs one main loop; the page's stop (below) reaches it here.
+FrameLoop* g_loop = nullptr;
+
+void Finish() {
     emscripten_cancel_main_loop();
-    const int status = loop->finish();
-    delete loop;
+    const int status = g_loop->finish();
+    delete g_loop;
+    g_loop = nullptr;
     emscripten_force_exit(status);
+}
+
+void RunOneFrame(void*) {
+    if (!browser::FrameAllowed()) return;  // the page holds the game: nothing moves meanwhile
+    if (!g_loop->frame()) Finish();
 }
 
 }  // namespace
 
 int RunFrameLoop(std::function<bool()> frame, std::function<int()> finish) {
+    g_loop = new FrameLoop{std::move(frame), std::move(finish)};
     // 0 frames a second: the browser's animation frames set the pace.
-    emscripten_set_main_loop_arg(RunOneFrame, new FrameLoop{std::move(frame), std::move(finish)}, 0, false);
+    emscripten_set_main_loop_arg(RunOneFrame, nullptr, 0, false);
     return 0;
 }
 
@@ -43,3 +53,11 @@ int RunFrameLoop(std::function<bool()> frame, std::function<int()> finish) {
 #endif
 
 }  // namespace engine
+
+#ifdef __EMSCRIPTEN__
+// Called by the page when another tab takes the game over: the program ends as after its last
+// frame (its progress saved) and exits. Does nothing when no loop runs.
+extern "C" EMSCRIPTEN_KEEPALIVE void dentist_stop() {
+    if (engine::g_loop) engine::Finish();
+}
+#endif

@@ -13,7 +13,14 @@ EM_JS(int, OpenTab, (const char* url), {
 });
 
 EM_JS(int, VibrateFor, (unsigned milliseconds), {
+    if (navigator.userActivation && !navigator.userActivation.hasBeenActive) return 0;
     return typeof navigator.vibrate === "function" && navigator.vibrate(milliseconds) ? 1 : 0;
+});
+
+EM_JS(int, MayRunFrame, (), {
+    if (Module.framesHeld) return 0;
+    Module.framesRun = (Module.framesRun || 0) + 1;
+    return 1;
 });
 
 EM_JS(void, NotifyPresented, (), {
@@ -57,6 +64,7 @@ RecordingSource& Source() {
 void FramePresented() { NotifyPresented(); }
 bool OpenInNewTab(const std::string& url) { return OpenTab(url.c_str()) != 0; }
 bool Vibrate(unsigned milliseconds) { return VibrateFor(milliseconds) != 0; }
+bool FrameAllowed() { return MayRunFrame() != 0; }
 void PersistSaveFolder() { SyncSaveFolder(); }
 
 void OfferDownload(const std::string& bytes, const std::string& fileName) {
