@@ -51,15 +51,23 @@ void ButtonBackgroundAnimation::OnRelease(const engine::PointerEvent&) {
 }
 
 void ButtonBackgroundAnimation::ChangeButtonBackgroundView(bool isShowed) {
-    SetButtonRaycast(isShowed);
     if (isShowed) {
-        SlideBackground(targetYPosOffset);
-        OnBackgroundDisappear.Invoke();
-    } else {
-        SlideBackground(-targetYPosOffset);
         StopRoutine(returnTimer_);
+        SlideBack();
+    } else if (!isOut_) {
+        isOut_ = true;
+        SetButtonRaycast(false);
+        SlideBackground(-targetYPosOffset);
         returnTimer_ = StartRoutine(ReturnLater());
     }
+}
+
+void ButtonBackgroundAnimation::SlideBack() {
+    if (!isOut_) return;
+    isOut_ = false;
+    SetButtonRaycast(true);
+    SlideBackground(targetYPosOffset);
+    OnBackgroundDisappear.Invoke();
 }
 
 void ButtonBackgroundAnimation::SetButtonRaycast(bool value) const {
@@ -95,7 +103,7 @@ engine::Routine ButtonBackgroundAnimation::ReturnLater() {
     // A finger on the background's button keeps it out: sliding it away would lose the tap.
     const auto released = [this] { return !IsBackgroundPressed(); };
     co_await engine::WaitUntil(released);
-    ChangeButtonBackgroundView(true);
+    SlideBack();
 }
 
 }  // namespace ui

@@ -2,7 +2,9 @@
 // ButtonBackgroundAnimation: a two-step button. Its press slides out a background carrying the
 // real action; after three seconds the background slides back and OnBackgroundDisappear fires.
 // While the background is out the button takes no pointer input, so the two slides alternate; it
-// stays out while a finger holds a button on it.
+// stays out while a finger holds a button on it. A button on the background may take it back
+// before its time (the office's "stay"): each slide happens only from the other side, so the
+// timer's later return, or a second tap, does not move it a second time.
 #include "engine/core/component.h"
 #include "engine/core/scene_event.h"
 #include "engine/tween/tween_handle.h"
@@ -31,6 +33,7 @@ public:
     void OnRelease(const engine::PointerEvent& e) override;
 
 private:
+    void SlideBack();
     void SetButtonRaycast(bool value) const;
     bool IsBackgroundPressed() const;
     void SlideBackground(float deltaY);
@@ -39,6 +42,7 @@ private:
     engine::TweenHandle pressTween_;
     engine::TweenHandle slideTween_;
     engine::RoutineHandle returnTimer_;
+    bool isOut_ = false;
 };
 
 }  // namespace ui

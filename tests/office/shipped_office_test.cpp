@@ -190,7 +190,7 @@ TEST_F(ShippedOffice, ToothHintsAreDrawnUnderTheSpotsAndTheGums) {
     }
 }
 
-TEST_F(ShippedOffice, TheHomeButtonFirstSlidesOutTheButtonThatLeavesAndTakesItBackLater) {
+TEST_F(ShippedOffice, TheHomeButtonFirstSlidesOutTheQuestionWhoseBigAnswerIsToStay) {
     Load();
     auto* home = driver->homeButton.Get();
     ASSERT_NE(home, nullptr);
@@ -204,6 +204,28 @@ TEST_F(ShippedOffice, TheHomeButtonFirstSlidesOutTheButtonThatLeavesAndTakesItBa
     EXPECT_EQ(engine.scenes().GetActiveScene()->name(), "Scene_DoctorOffice_01_S");
     Frame(240);
     EXPECT_FLOAT_EQ(twoStep->buttonBackground->anchoredPosition().y, restY);
+
+    // Out, it asks: staying is the big button, leaving the small one below it, both on the screen.
+    home->Press();
+    Frame(30);
+    engine::CanvasSystem::Get().UpdateLayout();
+    const auto box = [&](const char* name) {
+        return testing_ui::ScreenBox(
+            *static_cast<engine::RectTransform*>(twoStep->buttonBackground->transform()->Find(name)));
+    };
+    const engine::Rect stay = box("StayButton"), leave = box("LeaveButton");
+    const engine::Rect screen{0, 0, static_cast<float>(engine::Screen::Get().width()),
+                              static_cast<float>(engine::Screen::Get().height())};
+    EXPECT_GT(stay.width * stay.height, 2 * leave.width * leave.height);
+    EXPECT_GT(stay.y, leave.y + leave.height) << "staying comes first, under the finger that tapped home";
+    EXPECT_TRUE(testing_ui::Inside(stay, screen) && testing_ui::Inside(leave, screen));
+    // Staying takes the background back at once and the level goes on.
+    twoStep->buttonBackground->transform()->Find("StayButton")->gameObject()->GetComponent<engine::Button>()->Press();
+    Frame(30);
+    EXPECT_FLOAT_EQ(twoStep->buttonBackground->anchoredPosition().y, restY);
+    Frame(240);
+    EXPECT_FLOAT_EQ(twoStep->buttonBackground->anchoredPosition().y, restY);
+    EXPECT_EQ(engine.scenes().GetActiveScene()->name(), "Scene_DoctorOffice_01_S");
 }
 
 engine::Rect WorldToScreen(const engine::Camera& camera, const engine::Rect& world) {

@@ -56,6 +56,25 @@ TEST_F(BackgroundAnimation, SlidOutBackgroundReturnsAfterThreeSecondsAndReportsO
     EXPECT_EQ(disappeared, 1);
 }
 
+// A button on the background takes it back early (the office's "stay"): the timer's later return
+// and a second tap leave it where it rests, and the disappearance is reported once.
+TEST_F(BackgroundAnimation, TakenBackEarlyTheBackgroundDoesNotSlideASecondTime) {
+    button->Press();
+    Seconds(1);
+    animation->ChangeButtonBackgroundView(true);
+    animation->ChangeButtonBackgroundView(true);
+    Seconds(0.4);
+    EXPECT_NEAR(background->anchoredPosition().y, 100, 1e-3);
+    EXPECT_TRUE(ButtonTakesInput());
+    Seconds(3);  // past the first slide's timer
+    EXPECT_NEAR(background->anchoredPosition().y, 100, 1e-3);
+    EXPECT_EQ(disappeared, 1);
+    button->Press();  // out again, back again by itself
+    Seconds(3.4);
+    EXPECT_NEAR(background->anchoredPosition().y, 100, 1e-3);
+    EXPECT_EQ(disappeared, 2);
+}
+
 TEST_F(BackgroundAnimation, PressAndReleaseBounceTheButton) {
     engine::Transform* t = button->transform();
     animation->OnPress({});

@@ -86,17 +86,35 @@ def level_bar():
                                                               "raycastTarget": False}}]}]}
 
 
+# The home background's anchored y (from the safe area's top) at rest, out of sight above, and
+# slid out, below the home button (centre -120, 170 high).
+HOME_REST_Y = 330
+HOME_OUT_Y = -430
+
+
 def level_canvas(ref, driver_call):
     bar = level_bar()
-    # Two steps home, so that a stray tap does not end the level: the home button slides out a
-    # background carrying the button that really leaves; it slides back by itself.
-    home_back = {"name": "HomeBackground", "transform": rect([0, 1], [120, -120], [190, 190]),
+    # Two steps home, so that a stray tap does not end the level: the home button slides out, from
+    # above the screen to below itself, a background asking whether to leave. Staying is the big
+    # green "play on" sign, which takes the background back (as it goes back by itself); leaving is
+    # the small door of the waiting room under it.
+    back = "LevelCanvas/SafeArea/HomeBackground"
+    home_back = {"name": "HomeBackground", "transform": rect([0, 1], [120, HOME_REST_Y], [210, 400]),
                  "components": [{"type": "Image", "fields": {"sprite": "ui/panel_small", "raycastTarget": False}}],
-                 "children": [{"name": "LeaveButton", "transform": rect([0.5, 0.5], [0, 0], [150, 150]),
+                 "children": [{"name": "StayButton", "transform": rect([0.5, 0.5], [0, 85], [180, 180]),
                                "components": [
-                                   {"type": "Image", "fields": {"sprite": "ui/btn_accept"}},
+                                   {"type": "Image", "fields": {"sprite": "ui/btn_play"}},
                                    {"type": "Button", "fields": {
-                                       "targetGraphic": ref("LevelCanvas/SafeArea/HomeBackground/LeaveButton", "Image"),
+                                       "targetGraphic": ref(back + "/StayButton", "Image"),
+                                       "onClick": [{"target": ref("LevelCanvas/SafeArea/HomeButton",
+                                                                  "ButtonBackgroundAnimation"),
+                                                    "type": "ButtonBackgroundAnimation",
+                                                    "method": "ChangeButtonBackgroundView", "argument": True}]}}]},
+                              {"name": "LeaveButton", "transform": rect([0.5, 0.5], [0, -115], [120, 120]),
+                               "components": [
+                                   {"type": "Image", "fields": {"sprite": "ui/icon_reception"}},
+                                   {"type": "Button", "fields": {
+                                       "targetGraphic": ref(back + "/LeaveButton", "Image"),
                                        "onClick": [driver_call("GoBackToReception")]}}]}]}
     home = {"name": "HomeButton", "transform": rect([0, 1], [120, -120], [170, 170]),
             "components": [{"type": "Image", "fields": {"sprite": "ui/btn_home"}},
@@ -106,7 +124,7 @@ def level_canvas(ref, driver_call):
                                     "type": "ButtonBackgroundAnimation",
                                     "method": "ChangeButtonBackgroundView", "argument": False}]}},
                            {"type": "ButtonBackgroundAnimation", "fields": {
-                               "buttonBackground": ref("LevelCanvas/SafeArea/HomeBackground"), "targetYPosOffset": 190}}]}
+                               "buttonBackground": ref(back), "targetYPosOffset": HOME_REST_Y - HOME_OUT_Y}}]}
     return {"name": "LevelCanvas", "transform": dict(STRETCH),
             "components": [{"type": "Canvas", "fields": {"sortingOrder": 10, "matchWidthOrHeight": 1}},
                            {"type": "UIProgressBarParticle", "fields": {
