@@ -22,6 +22,11 @@ namespace app {
 namespace {
 constexpr double kHeadlessStep = 1.0 / 60.0;
 constexpr int kDefaultFrameRate = 60;
+// A window nobody has touched for kIdleSeconds runs at kIdleFrameRate at most: the idle
+// animations (a patient's sway, a pulsing glow, the hint hand) move slowly and stay smooth at
+// that rate, and the first touch brings the full rate back the very next frame.
+constexpr double kIdleSeconds = 3;
+constexpr int kIdleFrameRate = 20;
 constexpr double kLongestStep = 0.1;  // a stalled window does not make the game jump further
 }  // namespace
 
@@ -100,8 +105,15 @@ double Presentation::FrameStep() {
     const std::optional<double> recorded = std::exchange(nextStep_, std::nullopt);
     if (options_.headless) return recorded.value_or(kHeadlessStep);
     int fps = engine_->Module<engine::ApplicationSettings>().targetFrameRate;
+    if (fps <= 0) fps = kDefaultFrameRate;
     const std::uint64_t before = SDL_GetPerformanceCounter();
-    double dt = window().PaceFrame(fps > 0 ? fps : kDefaultFrameRate);
+    const engine::Pointer& pointer = engine_->Module<engine::PointerInput>().primary();
+    if (pointer.held || pointer.up || pointer.position.x != pointer.previousPosition.x ||
+        pointer.position.y != pointer.previousPosition.y)
+        lastTouched_ = before;
+    if (static_cast<double>(before - lastTouched_) / static_cast<double>(SDL_GetPerformanceFrequency()) > kIdleSeconds)
+        fps = std::min(fps, kIdleFrameRate);
+    double dt = window().PaceFrame(fps);
     paceWait_ = SDL_GetPerformanceCounter() - before;
     return recorded.value_or(std::min(dt, kLongestStep));
 }

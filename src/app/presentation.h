@@ -80,6 +80,7 @@ private:
     std::optional<double> nextStep_;
     std::uint64_t framesDrawnBefore_ = 0;
     std::uint64_t frameStart_ = 0, paceWait_ = 0;
+    std::uint64_t lastTouched_ = 0;  // performance counter of the last frame the pointer moved or was held
     std::vector<double> frameMs_;
 };
 

@@ -7,14 +7,16 @@ namespace {
 
 // A run of first calls goes into the base once it has stayed the same for this many frames.
 constexpr int kBaseSettleFrames = 2;
-// Damage rectangles closer than this merge; more than kMostRects become one.
-constexpr int kMergeGap = 16;
+// Damage rectangles merge when they overlap or when their union is hardly larger than the two
+// (kMergeSlack); more than kMostRects become one.
+constexpr double kMergeSlack = 1.2;
 constexpr std::size_t kMostRects = 8;
 
 bool Empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
-bool Meet(const SDL_Rect& a, const SDL_Rect& b, int gap) {
-    return a.x < b.x + b.w + gap && b.x < a.x + a.w + gap && a.y < b.y + b.h + gap && b.y < a.y + a.h + gap;
+bool Meet(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
+std::int64_t Area(const SDL_Rect& r) { return static_cast<std::int64_t>(r.w) * r.h; }
 bool Inside(const SDL_Rect& inner, const SDL_Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;
@@ -28,11 +30,12 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
 void AddDamage(std::vector<SDL_Rect>& rects, SDL_Rect r) {
     if (Empty(r)) return;
     for (std::size_t i = 0; i < rects.size();) {
-        if (!Meet(rects[i], r, kMergeGap)) {
+        const SDL_Rect u = Union(rects[i], r);
+        if (!Meet(rects[i], r) && static_cast<double>(Area(u)) > kMergeSlack * static_cast<double>(Area(rects[i]) + Area(r))) {
             ++i;
             continue;
         }
-        r = Union(rects[i], r);
+        r = u;
         rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(i));
         i = 0;
     }
@@ -98,9 +101,9 @@ std::vector<SDL_Rect> FramePainter::Damage(const DrawList& list, std::size_t& sa
         if (i < n) AddDamage(rects, list.Bounds(i));
         if (i < last) AddDamage(rects, lastBounds_[i]);
     }
-    for (const SDL_Rect& r : rects) area += static_cast<std::int64_t>(r.w) * r.h;
-    // Past half the output, one pass over it costs less than many.
-    if (2 * area > static_cast<std::int64_t>(whole.w) * whole.h) return {whole};
+    for (const SDL_Rect& r : rects) area += Area(r);
+    // Past two thirds of the output, one pass over it costs less than many.
+    if (3 * area > 2 * Area(whole)) return {whole};
     return rects;
 }
 
@@ -142,8 +145,8 @@ void FramePainter::PaintRect(const DrawList& list, const SDL_Rect& rect, const s
         SDL_RenderFillRect(renderer_, &rect);
     }
     for (std::size_t i = baseCalls_; i < list.size(); ++i)
-        if (!covered[i] && Meet(list.Bounds(i), rect, 0) && !Empty(list.Bounds(i))) list.Draw(renderer_, i);
-    repainted_ += static_cast<std::int64_t>(rect.w) * rect.h;
+        if (!covered[i] && Meet(list.Bounds(i), rect)) list.Draw(renderer_, i);
+    repainted_ += Area(rect);
 }
 
 void FramePainter::Remember(const DrawList& list) {
