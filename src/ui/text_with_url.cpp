@@ -9,7 +9,8 @@ DENTIST_REGISTER_COMPONENT(TextWithUrl)
 
 void TextWithUrl::Reflect(engine::TypeBuilder<TextWithUrl>& t) {
     using C = TextWithUrl;
-    t.Field("text", &C::text).Field("captchaTemplate", &C::captchaTemplate).Method("OpenUrl", &C::OpenUrl);
+    // OpenUrl is no wire-callable method: a link opens only behind the parental gate.
+    t.Field("text", &C::text).Field("captchaTemplate", &C::captchaTemplate);
 }
 
 void TextWithUrl::OnCreate() {
