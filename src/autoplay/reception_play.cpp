@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include "autoplay/auto_player.h"
+
+#include "shell/player_data.h"
 #include "autoplay/screen_points.h"
 #include "engine/core/transform.h"
 #include "engine/ui/button.h"
@@ -117,6 +119,16 @@ void AutoPlayer::OpenLinkFromSettings(reception::ReceptionManager& reception, Pl
     ui::UISettingsPanel* settings = ui::UISettingsPanel::OfPanelManager();
     if (!settings) {
         Stop(AutoplayOutcome::Status::Failed, "autoplay: the reception has no settings panel to open a link from");
+        return;
+    }
+    // Once rated, the rate-us block shows only its thanks: a player has no way left to the store
+    // page or the mail.
+    if (!linkOpened_ && shell::PlayerData::Instance()->appRated->Value()) {
+        Stop(AutoplayOutcome::Status::Failed,
+             fmt::format("autoplay: --open-link {}: the game has been rated, and the rate-us block then shows only its "
+                         "thanks, so no {} link is left to open",
+                         options_.openLink == OutsideLink::Store ? "store" : "mail",
+                         options_.openLink == OutsideLink::Store ? "store" : "mail"));
         return;
     }
     if (settings->gameObject()->activeInHierarchy()) {

@@ -152,4 +152,19 @@ TEST(ReceptionProgram, AnOutsideLinkOpensOnlyThroughTheGate) {
     }
 }
 
+// Once the game has been rated the settings show only the thanks: asking for the store or the
+// mail then ends the run at once with that reason, instead of waiting for a hidden button.
+TEST(ReceptionProgram, AnOutsideLinkAfterRatingEndsTheRunWithTheReason) {
+    fs::path dir = FreshDir("link_rated");
+    Result rated = RunProgram("--headless --autoplay --levels 1 --open-link store --save-dir " + dir.string());
+    ASSERT_EQ(rated.status, 0) << rated.output;
+    for (const std::string link : {"store", "mail"}) {
+        Result again = RunProgram("--headless --autoplay --levels 1 --open-link " + link + " --save-dir " + dir.string());
+        EXPECT_EQ(again.status, 1) << again.output;
+        EXPECT_NE(again.output.find("the game has been rated"), std::string::npos) << again.output;
+        EXPECT_EQ(again.output.find("Outside link"), std::string::npos) << again.output;
+    }
+    fs::remove_all(dir);
+}
+
 }  // namespace
