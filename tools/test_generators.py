@@ -42,7 +42,8 @@ def instance(office):
 
 
 def extra_templates(mouth):
-    return {"Operations/DummyPieces": lambda ids: {"name": "DummyPieces", "children": [{"name": "Piece"}]}}
+    piece = {"name": "Piece", "components": [{"type": "BoxCollider2D", "fields": {}}]}
+    return {"Operations/DummyPieces": lambda ids: {"name": "DummyPieces", "children": [piece]}}
 
 
 def scene_objects(office):

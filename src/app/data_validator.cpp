@@ -8,7 +8,11 @@
 #include "engine/core/project.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene_loader.h"
+#include "engine/render/sprite.h"
 #include "engine/services/localization.h"
+#include "engine/services/url_opener.h"
+#include "app/locale_checks.h"
+#include "app/scene_checks.h"
 #include "autoplay/autoplay_settings.h"
 #include "office/character_config.h"
 #include "office/level_operations_config.h"
@@ -87,6 +91,9 @@ void ValidateConfigs(const fs::path& dataRoot, const engine::ProjectSettings& pr
         auto level = LoadTyped<office::LevelOperationsConfig>(name);
         if (!level) continue;
         if (level->operations.empty()) engine::Log::Error("{}: operations: a level needs at least one operation", f.string());
+        if (level->operations.size() > office::LevelOperationsConfig::kMaxOperations)
+            engine::Log::Error("{}: operations: {} operations, more than the {} a level may have", f.string(),
+                               level->operations.size(), office::LevelOperationsConfig::kMaxOperations);
         for (office::EToothOperation op : level->operations)
             if (office::ToString(op) == std::to_string(static_cast<int>(op)))
                 engine::Log::Error("{}: operations: {} is no operation kind", f.string(), static_cast<int>(op));
@@ -128,6 +135,32 @@ void ValidateConfigs(const fs::path& dataRoot, const engine::ProjectSettings& pr
     if (mix) ValidateVoiceLines(*mix, locales, (config / "SoundMix.json").string());
 }
 
+// The project's outside addresses open through the URL opener (its reference resolution is
+// checked as it loads).
+void ValidateProject(const fs::path& dataRoot, const engine::ProjectSettings& project) {
+    const std::string file = (dataRoot / "project.json").string();
+    if (project.storeUrl.rfind("https://", 0) != 0 || !engine::UrlOpener::IsAllowed(project.storeUrl))
+        engine::Log::Error("{}: storeUrl: '{}' is no https address, so the store page would never open", file,
+                           project.storeUrl);
+    const std::string mail = "mailto:" + project.supportMail;
+    if (!engine::UrlOpener::IsAllowed(mail))
+        engine::Log::Error("{}: supportMail: '{}' is no mail address the game can open", file, project.supportMail);
+}
+
+// A sprite's import record with a pixels-per-unit near zero would make it endlessly large.
+void ValidateSpriteImports(const fs::path& dataRoot) {
+    for (const fs::path& f : FilesUnder(dataRoot / "art", ".json")) {
+        if (f.filename().string().find(".import.json") == std::string::npos) continue;
+        std::string error;
+        auto record = engine::Resources::ReadJson(f, error);
+        if (!record || !record->is_object() || !record->contains("pixelsPerUnit")) continue;
+        const auto& ppu = (*record)["pixelsPerUnit"];
+        if (!ppu.is_number() || !(ppu.get<double>() >= engine::Sprite::kMinPixelsPerUnit))
+            engine::Log::Error("{}: pixelsPerUnit: {} is not a number of at least {}", f.string(), ppu.dump(),
+                               engine::Sprite::kMinPixelsPerUnit);
+    }
+}
+
 }  // namespace
 
 std::size_t ValidateData(const fs::path& dataRoot) {
@@ -142,8 +175,15 @@ std::size_t ValidateData(const fs::path& dataRoot) {
             engine::Log::Error("project.json: build scene '{}' has no file in scenes/", scene);
             ++problems;
         }
-    for (const fs::path& f : FilesUnder(dataRoot / "scenes", ".json")) problems += engine::SceneLoader::Validate(f, false);
-    for (const fs::path& f : FilesUnder(dataRoot / "templates", ".json")) problems += engine::SceneLoader::Validate(f, true);
+    const LocaleTerms terms = CheckLocales(dataRoot);
+    for (const fs::path& f : FilesUnder(dataRoot / "scenes", ".json")) {
+        problems += engine::SceneLoader::Validate(f, false);
+        CheckSceneContents(f, false, terms);
+    }
+    for (const fs::path& f : FilesUnder(dataRoot / "templates", ".json")) {
+        problems += engine::SceneLoader::Validate(f, true);
+        CheckSceneContents(f, true, terms);
+    }
     // Every other JSON file must at least parse; the typed ones are read as their records.
     for (const fs::path& f : FilesUnder(dataRoot, ".json")) {
         auto rel = fs::relative(f, dataRoot).string();
@@ -155,6 +195,8 @@ std::size_t ValidateData(const fs::path& dataRoot) {
         }
     }
     ValidateConfigs(dataRoot, project);
+    ValidateProject(dataRoot, project);
+    ValidateSpriteImports(dataRoot);
     // Each problem is an error line; the larger count covers checks that only print.
     return std::max(problems, errorLines.errors());
 }

@@ -8,6 +8,9 @@
 namespace office {
 
 struct LevelOperationsConfig {
+    // A level longer than this is a data fault: the game plays its first kMaxOperations.
+    static constexpr std::size_t kMaxOperations = 32;
+
     std::vector<EToothOperation> operations;  // in playing order
 
     const std::vector<EToothOperation>& Operations() const { return operations; }

@@ -90,6 +90,14 @@ std::shared_ptr<const std::vector<EToothOperation>> LevelsConfig::LoadOperations
     const std::string& fallback = regularLevels.empty() ? levelName : regularLevels.front();
     auto config = LoadOr<LevelOperationsConfig>("Levels/", levelName, fallback);
     if (!config) return nullptr;
+    if (config->operations.size() > LevelOperationsConfig::kMaxOperations) {
+        engine::Log::Error("Levels/{}: {} operations, more than the {} a level may have; playing the first {}", levelName,
+                           config->operations.size(), LevelOperationsConfig::kMaxOperations,
+                           LevelOperationsConfig::kMaxOperations);
+        const auto& all = config->operations;
+        return std::make_shared<const std::vector<EToothOperation>>(
+            all.begin(), all.begin() + static_cast<std::ptrdiff_t>(LevelOperationsConfig::kMaxOperations));
+    }
     return {config, &config->operations};  // the asset's own list, kept alive with it
 }
 

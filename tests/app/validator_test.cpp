@@ -55,9 +55,53 @@ void EditJson(const fs::path& file, const std::function<void(nlohmann::json&)>& 
 struct Fault {
     const char* name;
     const char* file;  // below the data folder
-    std::function<void(nlohmann::json&)> edit;
+    std::function<void(nlohmann::json&)> edit;  // none: the file is removed
     const char* expected;  // in the validator's output
 };
+
+// Calls edit on every component of that type in a scene or template.
+std::function<void(nlohmann::json&)> EachComponent(const std::string& type, std::function<void(nlohmann::json&)> edit) {
+    return [type, edit](nlohmann::json& root) {
+        std::function<void(nlohmann::json&)> walk = [&](nlohmann::json& node) {
+            if (node.is_object()) {
+                if (node.contains("type") && node["type"] == type) edit(node);
+                for (auto& [key, value] : node.items()) walk(value);
+            } else if (node.is_array()) {
+                for (auto& value : node) walk(value);
+            }
+        };
+        walk(root);
+    };
+}
+
+void RemoveAllComponents(nlohmann::json& node) {
+    if (node.is_object()) {
+        node.erase("components");
+        for (auto& [key, value] : node.items()) RemoveAllComponents(value);
+    } else if (node.is_array()) {
+        for (auto& value : node) RemoveAllComponents(value);
+    }
+}
+
+// The accept button of the privacy screen also calls the linked text's opener, past the gate.
+void WireTheLinkOpenerToAButton(nlohmann::json& root) {
+    nlohmann::json* linkedObject = nullptr;
+    nlohmann::json* button = nullptr;
+    std::function<void(nlohmann::json&)> walk = [&](nlohmann::json& node) {
+        if (!node.is_object()) return;
+        for (auto& component : node.value("components", nlohmann::json::array())) {
+            if (component["type"] == "TextWithUrl") linkedObject = &node;
+        }
+        if (node.contains("components"))
+            for (auto& component : node["components"])
+                if (component["type"] == "Button" && !button) button = &component;
+        if (node.contains("children"))
+            for (auto& child : node["children"]) walk(child);
+    };
+    walk(root["object"]);
+    ASSERT_TRUE(linkedObject && button);
+    (*button)["fields"]["onClick"].push_back({{"target", (*linkedObject)["id"]}, {"type", "TextWithUrl"}, {"method", "OpenUrl"}});
+}
 
 TEST(Validator, EachFaultIsACountedProblemAndTheGameSurvivesIt) {
     const Fault faults[] = {
@@ -103,12 +147,52 @@ TEST(Validator, EachFaultIsACountedProblemAndTheGameSurvivesIt) {
          "PanelManager.winPanel: a required reference is missing"},
         {"empty build list", "project.json", [](auto& j) { j["buildScenes"] = nlohmann::json::array(); },
          "the build list is empty"},
+        {"spikes template without components", "templates/Operations/TweezersSpikes.json", RemoveAllComponents,
+         "TweezersSpikes.json: the template has no components"},
+        {"paste template without components", "templates/Operations/PasteBlob.json", RemoveAllComponents,
+         "PasteBlob.json: the template has no components"},
+        {"reception without patients", "scenes/Scene_Reception_01_S.json",
+         EachComponent("ReceptionManager", [](auto& c) { c["fields"]["charactersSequence"] = nlohmann::json::array(); }),
+         "ReceptionManager.charactersSequence: the reception has no patients"},
+        {"parental gate without buttons", "templates/Ui/ParentalGate.json",
+         EachComponent("UICaptchaPopup", [](auto& c) { c["fields"]["buttons"] = nlohmann::json::array(); }),
+         "UICaptchaPopup.buttons: the parental gate has no answer buttons"},
+        {"unknown language code", "templates/Ui/SettingsPanel.json",
+         EachComponent("ChangeLanguageButton", [](auto& c) { c["fields"]["localizationCode"] = "xx"; }),
+         "ChangeLanguageButton.localizationCode: 'xx' is no language"},
+        {"store link over http", "project.json", [](auto& j) { j["storeUrl"] = "http://play.google.com/store"; },
+         "storeUrl: 'http://play.google.com/store' is no https address"},
+        {"store link running script", "project.json", [](auto& j) { j["storeUrl"] = "javascript:alert(1)"; },
+         "storeUrl: 'javascript:alert(1)' is no https address"},
+        {"privacy link to a file", "locales/en.json",
+         [](auto& j) { j["texts"]["privacy/link"] = "<link=\"file:///etc/passwd\"><u>Privacy policy</u></link>"; },
+         "'privacy/link': the link 'file:///etc/passwd' is no https or mailto address"},
+        {"no English", "locales/en.json", nullptr, "en.json: missing"},
+        {"missing German text", "locales/de.json", [](auto& j) { j["texts"].erase("app/loading"); },
+         "de lacks 'app/loading'"},
+        {"missing French voice clip", "locales/fr.json", [](auto& j) { j["audio"].erase("voice/hello"); },
+         "fr lacks the voice clips 'voice/hello'"},
+        {"voice clip without its file", "locales/es.json", [](auto& j) { j["audio"]["voice/hello"] = "audio/voice/es/none.wav"; },
+         "names audio/voice/es/none.wav, which does not exist"},
+        {"link never closed", "locales/en.json",
+         [](auto& j) { j["texts"]["privacy/link"] = "<link=\"https://example.com/privacy\">Privacy policy"; },
+         "'privacy/link': a <link> is never closed"},
+        {"zero reference resolution", "project.json", [](auto& j) { j["referenceResolution"] = {0, 0}; },
+         "project.json: referenceResolution 0x0 cannot scale the screen"},
+        {"pixels per unit near zero", "art/ui/hand_hint.import.json", [](auto& j) { j["pixelsPerUnit"] = 1e-9; },
+         "hand_hint.import.json: pixelsPerUnit"},
+        {"a level of a million operations", "config/Levels/Level_1.json",
+         [](auto& j) { j["operations"] = std::vector<int>(100000, 0); },
+         "100000 operations, more than the 32 a level may have"},
+        {"link opener wired past the gate", "templates/UiPrivacyPolicyScreen.json", WireTheLinkOpenerToAButton,
+         "TextWithUrl has no method OpenUrl"},
     };
     const fs::path root = fs::temp_directory_path() / ("dentist_validator_" + std::to_string(getpid()));
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.name);
         fs::path data = CopyOfTheData(root / "data");
-        EditJson(data / fault.file, fault.edit);
+        if (fault.edit) EditJson(data / fault.file, fault.edit);
+        else fs::remove(data / fault.file);
         GameRun check = RunGame("--validate-data --data " + data.string());
         EXPECT_EQ(check.status, 1) << check.output;
         EXPECT_NE(check.output.find(fault.expected), std::string::npos) << check.output;

@@ -2,6 +2,8 @@
 
 #include "engine/core/resources.h"
 
+#include <cmath>
+
 namespace engine {
 bool ProjectSettings::Load(const std::string& dataRoot) {
     std::string file = dataRoot + "/project.json";
@@ -16,8 +18,18 @@ bool ProjectSettings::Load(const std::string& dataRoot) {
     ProjectSettings loaded;
     RecordType<ProjectSettings>().Read(&loaded, *j, ctx);
     if (ctx.ErrorCount() > 0) return false;
+    if (!UsableReferenceResolution(loaded.referenceResolution)) {
+        Log::Error("{}: referenceResolution {}x{} cannot scale the screen; using {}x{}", file, loaded.referenceResolution.x,
+                   loaded.referenceResolution.y, ProjectSettings().referenceResolution.x,
+                   ProjectSettings().referenceResolution.y);
+        loaded.referenceResolution = ProjectSettings().referenceResolution;
+    }
     *this = std::move(loaded);
     return true;
+}
+
+bool ProjectSettings::UsableReferenceResolution(Vec2 resolution) {
+    return resolution.x >= 1 && resolution.y >= 1 && std::isfinite(resolution.x) && std::isfinite(resolution.y);
 }
 
 int ProjectSettings::SortingLayerIndex(const std::string& name) const {

@@ -36,6 +36,9 @@ struct ProjectSettings {
     // Loads <dataRoot>/project.json; false (with error lines) when missing or malformed.
     bool Load(const std::string& dataRoot);
     int SortingLayerIndex(const std::string& name) const;
+    // Whether a canvas can scale to it: each side finite and at least 1. Load replaces any other
+    // with the default, with an error line (the validator's problem line too).
+    static bool UsableReferenceResolution(Vec2 resolution);
 
     static ProjectSettings& Current();
 };

@@ -81,6 +81,11 @@ ImportRecord ReadImportRecord(const std::filesystem::path& file, const std::stri
         Log::Error("Sprite '{}': {}; using the default pivot", name, error);
         return {};
     }
+    if (!(record->pixelsPerUnit >= Sprite::kMinPixelsPerUnit)) {
+        Log::Error("Sprite '{}': pixelsPerUnit {} is below {}; using {}", name, record->pixelsPerUnit,
+                   Sprite::kMinPixelsPerUnit, ImportRecord().pixelsPerUnit);
+        record->pixelsPerUnit = ImportRecord().pixelsPerUnit;
+    }
     return *record;
 }
 

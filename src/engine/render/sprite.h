@@ -18,6 +18,9 @@ namespace engine {
 
 class Sprite {
 public:
+    // An import record's pixelsPerUnit below this is a data fault (the sprite would be endlessly
+    // large); it is read as the default 100.
+    static constexpr float kMinPixelsPerUnit = 0.01f;
     // The art PNGs loaded hold this many pixels per reference pixel: 1 or 2 (the default). Set it
     // before art is loaded; sprites already loaded keep theirs.
     static int ArtScale();

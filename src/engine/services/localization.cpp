@@ -61,6 +61,8 @@ void Localization::Init(const std::filesystem::path& dataRoot, const std::string
     if (ec) Log::Error("Locale folder {} cannot be read: {}", folder.string(), ec.message());
     std::sort(files.begin(), files.end());
     for (const auto& file : files) LoadFile(file);
+    if (!locales_.empty() && !Find(kDefaultLanguage))
+        Log::Error("Locale file {} is missing: texts a language lacks show their terms", (folder / "en.json").string());
 
     if (Find(initialCode)) {
         current_ = initialCode;
