@@ -83,7 +83,7 @@ void RemoveAllComponents(nlohmann::json& node) {
     }
 }
 
-// The accept button of the privacy screen also calls the linked text's opener, past the gate.
+// A button of the privacy policy also calls its linked text's opener, past the gate.
 void WireTheLinkOpenerToAButton(nlohmann::json& root) {
     nlohmann::json* linkedObject = nullptr;
     nlohmann::json* button = nullptr;
@@ -184,7 +184,7 @@ TEST(Validator, EachFaultIsACountedProblemAndTheGameSurvivesIt) {
         {"a level of a million operations", "config/Levels/Level_1.json",
          [](auto& j) { j["operations"] = std::vector<int>(100000, 0); },
          "100000 operations, more than the 32 a level may have"},
-        {"link opener wired past the gate", "templates/UiPrivacyPolicyScreen.json", WireTheLinkOpenerToAButton,
+        {"link opener wired past the gate", "templates/Ui/PrivacyPolicy.json", WireTheLinkOpenerToAButton,
          "TextWithUrl has no method OpenUrl"},
     };
     const fs::path root = fs::temp_directory_path() / ("dentist_validator_" + std::to_string(getpid()));
