@@ -26,7 +26,7 @@ TEST(HandSessions, EachReplaysToItsWonLevel) {
     };
     const fs::path recordings = fs::path(DENTIST_DATA_DIR).parent_path() / "tests" / "app" / "recordings";
     for (const Session& s : sessions) {
-        SCOPED_TRACE(std::string(s.kind) + ": " + s.what);
+        SCOPED_TRACE(std::string(s.kind) + ": " + s.what + " (after an intended change, record it again: RECORD=tests/app/recordings bash tools/handcheck.sh " + s.kind + ")");
         const fs::path dir = FreshDir(std::string("hand_") + s.kind);
         Result r = RunProgram("--headless --replay " + (recordings / (std::string(s.kind) + ".drec")).string() +
                               " --save-dir " + dir.string());
