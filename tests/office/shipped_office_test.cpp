@@ -284,28 +284,48 @@ INSTANTIATE_TEST_SUITE_P(Patients, LevelHud,
 
 }  // namespace
 
-// On a 4:3 tablet the camera shows the room's whole width, so the tool waiting on the sink (and
-// its glow) is on the screen for a finger to take.
-TEST_P(ShippedToolKind, OnATabletTheToolWaitingOnTheSinkIsOnTheScreen) {
-    engine::Screen::Get().SetSize(2048, 1536);
-    Load(office::ToString(GetParam()));
+// On 4:3, 16:9, 19.5:9 and 21:9 screens every stage's tool of a kind (the stages a treatment
+// shows later included: their tools, and graphics kept apart from them, where they wait) lies on
+// the screen, whole, for a finger to take. The hand hint is no part of it: it travels.
+struct ToolsAtRest : ShippedOffice, testing::WithParamInterface<std::tuple<office::EToothOperation, std::pair<int, int>>> {};
+
+TEST_P(ToolsAtRest, EveryStagesToolIsOnTheScreen) {
+    const auto [kind, size] = GetParam();
+    engine::Screen::Get().SetSize(size.first, size.second);
+    Load(office::ToString(kind));
     ASSERT_NE(driver, nullptr);
     Frame(240);
-    office::ToothOperation* op = driver->ToothOperations().front().Get();
-    ASSERT_TRUE(op && op->Tool()->activeInHierarchy());
     const engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
-    const engine::Rect screen{0, 0, 2048, 1536};
+    const engine::Rect screen{0, 0, static_cast<float>(size.first), static_cast<float>(size.second)};
     int parts = 0;
-    for (auto* part : op->Tool()->GetComponentsInChildren<engine::SpriteRenderer>()) {
-        if (!part->sprite) continue;
-        ++parts;
-        const engine::Rect box = WorldToScreen(*camera, part->worldBounds());
-        EXPECT_TRUE(screen.Contains(box.min()) && screen.Contains(box.max()))
-            << part->gameObject()->name() << " at " << box.x << "," << box.y << " " << box.width << "x" << box.height;
+    for (office::ToothOperation* op : engine::GameObject::FindObjectsOfType<office::ToothOperation>(true)) {
+        std::vector<engine::SpriteRenderer*> drawn = op->Tool()->GetComponentsInChildren<engine::SpriteRenderer>(true);
+        if (engine::GameObject* graphic = op->graphicObject.Get(); graphic && !graphic->transform()->IsChildOf(op->transform()))
+            for (auto* part : graphic->GetComponentsInChildren<engine::SpriteRenderer>(true)) drawn.push_back(part);
+        const engine::GameObject* hint = op->hintObject.Get();
+        for (auto* part : drawn) {
+            if (!part->sprite || (hint && part->transform()->IsChildOf(hint->transform()))) continue;
+            ++parts;
+            const engine::Rect box = WorldToScreen(*camera, part->worldBounds());
+            EXPECT_TRUE(testing_ui::Inside(box, screen)) << op->gameObject()->Path() << ": " << part->gameObject()->Path()
+                                                         << " at " << box.x << "," << box.y << " " << box.width << "x"
+                                                         << box.height;
+        }
     }
     EXPECT_GT(parts, 0);
 }
+
+const std::pair<int, int> kScreenSizes[] = {{2048, 1536}, {1024, 768}, {1280, 720}, {1920, 1080},
+                                            {2340, 1080}, {1560, 720}, {2520, 1080}};
+
+std::string KindAndSize(const testing::TestParamInfo<ToolsAtRest::ParamType>& info) {
+    const auto& [kind, size] = info.param;
+    return office::ToString(kind) + "_" + std::to_string(size.first) + "x" + std::to_string(size.second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ToolsAtRest, testing::Combine(testing::ValuesIn(ToolKinds()), testing::ValuesIn(kScreenSizes)),
+                         KindAndSize);
 
 // With the left hand, on a 16:9 phone (the narrowest view of the room) and a 4:3 tablet, the tool
 // or tray waiting on the sink lies on the left half of the screen, the office's tool tray with it,

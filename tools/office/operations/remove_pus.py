@@ -21,6 +21,9 @@ SCALE = 0.8
 HELD = 1.2
 LOCKED_PLACE = (0.2, 4)        # where SyringeMechanic puts its tool, in its parent
 TILT = -35
+# The syringe stands tip down, so it waits this much above the tray's resting place: its needle
+# then ends on the tray, above the bottom of a 16:9 screen.
+SYRINGE_LIFT = 0.9
 
 
 def rest(parent):
@@ -127,7 +130,7 @@ def syringe(ids):
                    "onEndMechanic": [{"target": ref("SyringeView"), "method": "SetActive", "argument": False},
                                      {"target": ref("CloseUp"), "method": "SetActive", "argument": False},
                                      {"target": ref("Search"), "method": "SetActive", "argument": True}]})
-    at = rest((CLOSE_UP[0] + root[0], CLOSE_UP[1] + root[1]))
+    at = rest((CLOSE_UP[0] + root[0], CLOSE_UP[1] + root[1] - SYRINGE_LIFT))
     graphic = {"name": "Graphic", "active": False, "transform": {"scale": [SCALE, SCALE, 1]},
                "components": [sprite_component("tools/syringe", "Tools", 6)],
                "children": [
