@@ -12,7 +12,8 @@ Serves build-web/ on a local port and plays it as a parent's phone and a desktop
 - opens a second tab: it shows that the game is open elsewhere, takes it over with its play button
   (the first tab stops and saves), wins a level; no progress is lost, and the first tab takes the
   game back the same way;
-- checks the page is an installable web app, cuts the network and wins a level again.
+- checks the page is an installable web app whose kept copy a new build replaces, cuts the network
+  and wins a level again.
 No request of the page fails (the favicon and the web app's files are served). window.open and
 navigator.vibrate are replaced in the page before the game starts, so they record their calls.
 Screenshots land in build-web/test-shots/. Every wait has a deadline; a failure says what was
@@ -187,10 +188,21 @@ class DevTools:
 
 
 def serve(folder, answered):
-    """Serves the folder; `answered` collects (path, status) of every request."""
+    """Serves the folder; `answered` collects (path, status) of every request. A file named in the
+    server's `replaced` (path: bytes) is served with those bytes instead (a new build's file)."""
     class Handler(http.server.SimpleHTTPRequestHandler):
         extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
                           ".webmanifest": "application/manifest+json"}
+
+        def do_GET(self):
+            body = self.server.replaced.get(self.path.split("?")[0])
+            if body is None:
+                return super().do_GET()
+            self.send_response(200)
+            self.send_header("Content-Type", "text/javascript")
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
 
         def log_request(self, code="-", size="-"):
             answered.append((self.path, int(code) if str(code).isdigit() else 0))
@@ -200,6 +212,7 @@ def serve(folder, answered):
 
     handler = functools.partial(Handler, directory=folder)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    server.replaced = {}
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
 
@@ -403,7 +416,7 @@ def check_turned_mid_level(tools, base, shots):
     relaid = tools.console[next(i for i in range(mark, len(tools.console)) if "Office camera: " in tools.console[i])]
     if "1688x780" not in relaid or shown(tools, "turn-phone"):
         raise Failure(f"after turning back the office was not fitted to the 1688x780 screen: {relaid!r}")
-    tools.pump(1.0)
+    tools.pump(3.0)
     office = screenshot(tools, shots, "web_office_relaid.png")
     tools.wait_for_console("autoplay: level 1 won", 150, start)
     played = wait_saved_and_exited(tools)
@@ -455,18 +468,35 @@ def check_second_tab(tools, first, port, base, shots, played):
     return won, pictures
 
 
-def check_offline(tools, server, base, played):
-    """The page is an installable web app; with the server gone it starts and wins a level."""
-    files = tools.evaluate("navigator.serviceWorker.ready.then(() => caches.keys()).then((names) => "
-                           "Promise.all(names.map((n) => caches.open(n).then((c) => c.keys()))))"
-                           ".then((lists) => lists.flat().map((r) => new URL(r.url).pathname.slice(1)))",
-                           await_promise=True)
-    for needed in ("dentist.html", "dentist.js", "dentist.wasm", "dentist.data", "manifest.webmanifest"):
+def kept_files(tools):
+    """{cache name: [file, ...]} of the service worker's caches, once it is ready."""
+    return tools.evaluate("navigator.serviceWorker.ready.then(() => caches.keys()).then((names) => "
+                          "Promise.all(names.map((n) => caches.open(n).then((c) => c.keys()).then((requests) => "
+                          "[n, requests.map((r) => new URL(r.url).pathname.slice(1))]))))"
+                          ".then((pairs) => Object.fromEntries(pairs))", await_promise=True)
+
+
+def check_offline(tools, server, folder, base, played):
+    """The page is an installable web app whose worker keeps the build; a new build served
+    replaces the kept copy; with the server gone the page starts and wins a level."""
+    kept = kept_files(tools)
+    files = [file for names in kept.values() for file in names]
+    for needed in ("dentist.html", "dentist.js", "dentist.wasm", "dentist.data", "manifest.webmanifest", "icon.svg"):
         if needed not in files:
-            raise Failure(f"the service worker keeps no {needed} (it keeps {sorted(files)})")
+            raise Failure(f"the service worker keeps no {needed} (it keeps {kept})")
     errors = tools.call("Page.getInstallabilityErrors")["installabilityErrors"]
     if errors:
         raise Failure(f"the page is not an installable web app: {errors}")
+    # A new build: its worker differs by its version.
+    with open(os.path.join(folder, "sw.js"), "rb") as worker:
+        current = worker.read()
+    old = next(iter(kept))
+    version = old[len("dentist-"):].encode()
+    server.replaced["/sw.js"] = current.replace(version, b"0123456789abcdef")
+    open_page(tools, base, 60)
+    tools.wait_for("the new build's worker keeping the files in place of the old one", lambda: {
+        name: sorted(names) for name, names in kept_files(tools).items()} == {
+        "dentist-0123456789abcdef": sorted(kept[old])}, 60)
     server.shutdown()
     server.server_close()
     play_level(tools, base + "?verbose&autoplay&levels=1")
@@ -529,15 +559,15 @@ def run(folder, shots):
         failed = [(path, code) for path, code in answered if code >= 400]
         if failed:
             raise Failure(f"requests that failed: {failed}")
-        kept = check_offline(tools, server, base, played)
+        kept = check_offline(tools, server, folder, base, played)
         played += 1
         took["offline"] = time.monotonic() - began
         print(f"web test: first frame {first_frame / 1000:.2f} s after page load (goal at most 2 s); privacy answer "
               f"kept by a reload 50 ms after Accept; fbclid and utm_source left out; store link opened in a new tab "
               f"after the gate's right answer, none after the wrong one; {vibrations} vibrations, all after the first "
               f"touch; level won and kept across a reload; {replayed}; the office fitted again after turning mid-level; a second "
-              f"tab took over with nothing lost; {len(answered)} requests, none failed; {kept} files kept offline, a "
-              f"level won offline; playedGamesCount {played}")
+              f"tab took over with nothing lost; {len(answered)} requests, none failed; {kept} files kept offline and "
+              f"kept again for a new build; a level won offline; playedGamesCount {played}")
         print("web test: took " + ", ".join(f"{name} {seconds:.0f} s" for name, seconds in took.items()))
         print("web test: screenshots " + ", ".join([shot_won] + turned + tabs))
     finally:
