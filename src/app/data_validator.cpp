@@ -19,6 +19,7 @@
 #include "office/levels_config.h"
 #include "shell/accessibility.h"
 #include "shell/game_settings.h"
+#include "shell/ui_privacy_policy_screen.h"
 #include "sound/audio_info.h"
 #include "sound/localized_clip.h"
 #include "sound/sound_mix.h"
@@ -122,6 +123,10 @@ void ValidateConfigs(const fs::path& dataRoot, const engine::ProjectSettings& pr
                 engine::Log::Error("{}: scene '{}' is not in the build list of project.json", (config / "GameSettings.json").string(),
                         *scene);
     }
+    const fs::path privacy = dataRoot / "templates" / (std::string(shell::UiPrivacyPolicyScreen::kTemplate) + ".json");
+    if (!fs::is_regular_file(privacy))
+        engine::Log::Error("{}: missing: the game cannot ask for consent without it and stays in its start scene",
+                           privacy.string());
     LoadTyped<autoplay::AutoplaySettings>("Autoplay");
     if (auto access = LoadTyped<shell::AccessibilityTuning>("Accessibility")) {
         shell::AccessibilityTuning checked = *access;

@@ -104,6 +104,10 @@ void AutoPlayer::PlayReception(reception::ReceptionManager& reception, PlayConte
         OpenLinkFromSettings(reception, context);
         return;
     }
+    if (reception.charactersSequence.empty()) {
+        Stop(AutoplayOutcome::Status::Failed, "autoplay: the reception has no patients, so no level can start");
+        return;
+    }
     if (reception.isGameStarting()) {
         doing_ = "waiting for the office to load";
         return;

@@ -14,12 +14,12 @@ void UiPrivacyPolicyScreen::Reflect(engine::TypeBuilder<UiPrivacyPolicyScreen>& 
 }
 
 UiPrivacyPolicyScreen* UiPrivacyPolicyScreen::ShowPanel(engine::Transform* root, std::function<void()> onCloseCallback) {
-    engine::GameObject* object = engine::Instantiate("UiPrivacyPolicyScreen", root);
+    engine::GameObject* object = engine::Instantiate(kTemplate, root);
     if (!object) return nullptr;
     object->transform()->SetLocalScale({1, 1, 1});
     auto* screen = object->GetComponent<UiPrivacyPolicyScreen>();
     if (!screen) {
-        engine::Log::Error("Template 'UiPrivacyPolicyScreen' has no UiPrivacyPolicyScreen on its root");
+        engine::Log::Error("Template '{}' has no UiPrivacyPolicyScreen on its root", kTemplate);
         engine::Destroy(object);
         return nullptr;
     }

@@ -13,6 +13,9 @@ class UiPrivacyPolicyScreen : public engine::Behaviour {
     DENTIST_COMPONENT(UiPrivacyPolicyScreen, engine::Behaviour)
 public:
     static void Reflect(engine::TypeBuilder<UiPrivacyPolicyScreen>& t);
+    // The template ShowPanel instantiates; without it the game cannot ask for consent and stays
+    // in its start scene.
+    static constexpr const char* kTemplate = "UiPrivacyPolicyScreen";
 
     engine::Ref<engine::Button> acceptButton;
     engine::Event<> CloseEvent;

@@ -184,6 +184,8 @@ TEST(Validator, EachFaultIsACountedProblemAndTheGameSurvivesIt) {
         {"a level of a million operations", "config/Levels/Level_1.json",
          [](auto& j) { j["operations"] = std::vector<int>(100000, 0); },
          "100000 operations, more than the 32 a level may have"},
+        {"no privacy screen", "templates/UiPrivacyPolicyScreen.json", nullptr,
+         "UiPrivacyPolicyScreen.json: missing: the game cannot ask for consent"},
         {"link opener wired past the gate", "templates/Ui/PrivacyPolicy.json", WireTheLinkOpenerToAButton,
          "TextWithUrl has no method OpenUrl"},
     };
