@@ -12,6 +12,7 @@
 #include "engine/core/project.h"
 #include "engine/core/resources.h"
 #include "engine/platform/frame_loop.h"
+#include "engine/services/heap.h"
 #include "engine/services/termination.h"
 #include "office/levels_config.h"
 
@@ -41,6 +42,7 @@ std::string LevelNames(const std::filesystem::path& dataRoot) {
 
 int Run(int argc, char** argv) {
     engine::IgnoreBrokenPipes();
+    engine::ReturnLargeBuffersToTheSystem();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto parsed = ParseCommandLine(args, error);

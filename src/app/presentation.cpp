@@ -56,6 +56,7 @@ void Presentation::Attach(engine::Engine& engine) {
     engine.Module<engine::Screen>().SetSize(w, h, backend_->dpi());
     engine.Module<engine::Screen>().SimulateSafeArea(options_.safeArea);
     engine.Module<engine::RenderSystem>().SetTarget(backend_->renderer(), backend_->outputFormat());
+    lastTouched_ = SDL_GetPerformanceCounter();  // the idle rate waits for kIdleSeconds from the start
     engine.Module<engine::RenderSystem>().SetDrawEnabled(!options_.headless);
     engine.Module<engine::RenderSystem>().SetSkipUnchanged(!options_.headless);
     // A window's frames go on while pictures decode; headless runs wait for them and repeat exactly.
