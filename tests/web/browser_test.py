@@ -35,6 +35,7 @@ import time
 import urllib.request
 
 SAVE_FILE = "/libsdl/TinyTeethStudio/dentist/prefs.json"
+ANALYTICS_FILE = "/libsdl/TinyTeethStudio/dentist/analytics.jsonl"  # a "level_start" line per operation
 
 # Runs in the page before its own scripts: the calls the game makes into the browser are recorded
 # (and the opening is logged, so it can be ordered against the game's own lines).
@@ -394,13 +395,21 @@ def check_vibrations(tools):
     return len(vibrations)
 
 
+def operations_started(tools):
+    return tools.evaluate(f"FS.analyzePath('{ANALYTICS_FILE}').exists ? FS.readFile('{ANALYTICS_FILE}', "
+                          "{encoding: 'utf8'}).split('\"level_start\"').length - 1 : 0")
+
+
 def check_turned_mid_level(tools, base, shots):
     """A tablet turned upright mid-level shows the picture and holds the game; turned back to a
     phone's landscape, the office is fitted to the new screen."""
     tools.call("Emulation.setDeviceMetricsOverride", width=1024, height=768, deviceScaleFactor=1, mobile=True)
     start, _ = open_page(tools, base + "?verbose&autoplay&levels=1", 60)
+    begun = operations_started(tools)
     tools.wait_for_console("Office camera: 19.2 units across a 1024x768 screen", 60, start)
-    tools.pump(6)  # in the middle of the level
+    tools.wait_for("the level's second operation", lambda: operations_started(tools) >= begun + 2, 90)
+    tools.pump(1.0)
+    tablet = screenshot(tools, shots, "web_office_4x3.png")
     tools.call("Emulation.setDeviceMetricsOverride", width=768, height=1024, deviceScaleFactor=1, mobile=True)
     tools.wait_for("the turn-the-phone picture", lambda: shown(tools, "turn-phone"), 10)
     frames = tools.evaluate("Module.framesRun")
@@ -421,7 +430,7 @@ def check_turned_mid_level(tools, base, shots):
     tools.wait_for_console("autoplay: level 1 won", 150, start)
     played = wait_saved_and_exited(tools)
     tools.call("Emulation.setDeviceMetricsOverride", width=1280, height=720, deviceScaleFactor=1, mobile=False)
-    return played, [turn, office]
+    return played, [tablet, turn, office]
 
 
 def check_second_tab(tools, first, port, base, shots, played):
