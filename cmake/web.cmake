@@ -1,5 +1,25 @@
 # Browser build: the program becomes dentist.html (+ .js, .wasm, .data). scripts/web.sh stages the
-# data, the rendered art and the font into DENTIST_WEB_STAGE and touches its stamp when they change.
+# data, the rendered art, the sounds and the font into DENTIST_WEB_STAGE and touches its stamp when
+# they change.
+
+# The sounds go as Ogg Vorbis (a tenth of the WAV; a fixed stream serial, so the same WAV gives the
+# same file): data/audio/**/*.wav to ${CMAKE_BINARY_DIR}/audio/**/*.ogg.
+find_program(OGGENC oggenc REQUIRED)
+file(GLOB_RECURSE SOUND_WAVS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/audio/*.wav)
+set(SOUND_OGGS)
+foreach(wav ${SOUND_WAVS})
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/data/audio ${wav})
+  string(REGEX REPLACE "\\.wav$" ".ogg" rel_ogg ${rel})
+  set(ogg ${CMAKE_BINARY_DIR}/audio/${rel_ogg})
+  get_filename_component(ogg_dir ${ogg} DIRECTORY)
+  add_custom_command(OUTPUT ${ogg}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${ogg_dir}
+    COMMAND ${OGGENC} --quiet --quality=4 --serial=1 --output=${ogg} ${wav}
+    DEPENDS ${wav}
+    COMMENT "sound ${rel_ogg}" VERBATIM)
+  list(APPEND SOUND_OGGS ${ogg})
+endforeach()
+add_custom_target(sounds DEPENDS ${SOUND_OGGS})
 set(WEB_DIR ${CMAKE_SOURCE_DIR}/src/engine/platform/web)
 set(WEB_STAGE ${DENTIST_WEB_STAGE})
 # Run before the program, in this order: its arguments from the address, one tab at a time, the saved

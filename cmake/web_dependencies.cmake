@@ -6,7 +6,8 @@ if(NOT DENTIST_WEB_PREFIX)
 endif()
 set(WEB_HEADERS ${CMAKE_BINARY_DIR}/host-headers)
 file(COPY /usr/include/nlohmann DESTINATION ${WEB_HEADERS})
-file(COPY /usr/include/stb/stb_image.h /usr/include/stb/stb_image_write.h DESTINATION ${WEB_HEADERS}/stb)
+file(COPY /usr/include/stb/stb_image.h /usr/include/stb/stb_image_write.h /usr/include/stb/stb_vorbis.h
+  DESTINATION ${WEB_HEADERS}/stb)
 
 add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
 # Not SYSTEM: the compiler's own SDL 1 headers sit on the system path and would win for <SDL.h>.

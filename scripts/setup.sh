@@ -7,7 +7,7 @@ set -euo pipefail
 PACKAGES=(g++ clang cmake python3 ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev nlohmann-json3-dev
   libfmt-dev libstb-dev libgtest-dev libgmock-dev googletest libbenchmark-dev librsvg2-bin
   fonts-dejavu-core fonts-sil-andika xvfb xauth ccache mold emscripten chromium
-  sox espeak-ng jq xdotool imagemagick time)
+  sox espeak-ng jq xdotool imagemagick time pngquant vorbis-tools)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the browser version into build-web/ (dentist.html with its .js, .wasm and .data) with
-# Debian's emscripten; prints the download sizes against their goals. With --test it then plays
+# Debian's emscripten; prints the package's sizes. With --test it then plays
 # one level in headless Chromium (tests/web/browser_test.py). JOBS sets the parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,14 +26,15 @@ fi
 STAGE=$PWD/$OUT/stage
 emcmake cmake -S . -B "$OUT" -G Ninja -DCMAKE_BUILD_TYPE=Release "${LAUNCHER[@]}" \
   -DDENTIST_WEB_PREFIX="$PREFIX" -DDENTIST_WEB_STAGE="$STAGE" >/dev/null
-cmake --build "$OUT" --parallel "$JOBS" --target art
+cmake --build "$OUT" --parallel "$JOBS" --target art sounds
 
 # The package: data without the SVG sources and notes (its fonts included: the browser has no font
-# folders), and the art rendered at 2x. The stamp moves only when the package changed, so the link
-# reruns then and only then.
+# folders), the sounds as Ogg Vorbis instead of WAV, and the art rendered at 2x. The stamp moves
+# only when the package changed, so the link reruns then and only then.
 rm -rf "$STAGE.new"
 mkdir -p "$STAGE.new/data"
-tar -C data --exclude='*.svg' --exclude='*.md' -cf - . | tar -C "$STAGE.new/data" -xf -
+tar -C data --exclude='*.svg' --exclude='*.md' --exclude='*.wav' -cf - . | tar -C "$STAGE.new/data" -xf -
+cp -r "$OUT/audio/." "$STAGE.new/data/audio/"
 mkdir -p "$STAGE.new/art"
 cp -r "$OUT/art/2x" "$STAGE.new/art/2x"  # the browser loads the 2x art only
 if [[ -f $STAGE/stamp ]] && diff -rq -x stamp "$STAGE" "$STAGE.new" >/dev/null; then
@@ -47,14 +48,14 @@ cmake --build "$OUT" --parallel "$JOBS" --target dentist web_page
 
 size() { stat -c %s "$OUT/dentist.$1"; }
 mb() { awk -v b="$1" 'BEGIN { printf "%.2f MB", b / 1e6 }'; }
-wasm=$(size wasm) data=$(size data)
+wasm=$(size wasm) data=$(size data) js=$(size js) html=$(size html)
+total=$((wasm + data + js + html))
 echo "web: $OUT/dentist.html built"
-echo "web: dentist.wasm $(mb "$wasm") (goal at most 6 MB), dentist.data $(mb "$data") (goal at most 25 MB)," \
-  "dentist.js $(mb "$(size js)")"
+echo "web: dentist.wasm $(mb "$wasm"), dentist.data $(mb "$data"), dentist.js $(mb "$js"), dentist.html $(mb "$html"):" \
+  "$(awk -v b="$total" 'BEGIN { printf "%.2f MiB", b / 1048576 }') (the browser test measures the whole download against its 12 MiB goal)"
 built=$SECONDS
 status=0
-((wasm <= 6000000)) || echo "web: warning: dentist.wasm is over its 6 MB goal" >&2
-((data <= 25000000)) || echo "web: warning: dentist.data is over its 25 MB goal" >&2
+((total <= 12 * 1048576)) || echo "web: warning: the package is over the download's 12 MiB goal" >&2
 tested=$built
 if ((RUN_TEST)); then
   # The test bounds each of its waits; this bounds the whole run as well.

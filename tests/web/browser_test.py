@@ -14,10 +14,11 @@ Serves build-web/ on a local port and plays it as a parent's phone and a desktop
   game back the same way;
 - checks the page is an installable web app whose kept copy a new build replaces, cuts the network
   and wins a level again.
-No request of the page fails (the favicon and the web app's files are served). window.open and
-navigator.vibrate are replaced in the page before the game starts, so they record their calls.
-Screenshots land in build-web/test-shots/. Every wait has a deadline; a failure says what was
-waited for. Standard library only (no websocket package is installed).
+It prints the first visit's download against its goal. No request of the page fails (the favicon
+and the web app's files are served). window.open and navigator.vibrate are replaced in the page
+before the game starts, so they record their calls. Screenshots land in build-web/test-shots/.
+Every wait has a deadline; a failure says what was waited for. Standard library only (no
+websocket package is installed).
 """
 import base64
 import functools
@@ -264,6 +265,17 @@ def open_page(tools, url, first_frame_seconds):
     tools.wait_for("the page's first drawn frame", lambda: tools.evaluate(
         "typeof Module === 'object' && Module.firstFrameAt !== undefined"), first_frame_seconds)
     return start, tools.evaluate("Module.firstFrameAt")
+
+
+# The whole first visit's download (the page, everything it fetched and its service worker kept)
+# may be at most this.
+DOWNLOAD_GOAL = 12 * 1024 * 1024
+
+
+def downloaded_bytes(folder, answered):
+    """The bytes of the files the server sent whole (status 200) so far."""
+    files = [os.path.join(folder, path.split("?")[0].lstrip("/")) for path, code in answered if code == 200]
+    return sum(os.path.getsize(file) for file in files if os.path.isfile(file))
 
 
 def saved_preferences(tools):
@@ -528,6 +540,8 @@ def run(folder, shots):
 
         # First visit: the privacy screen, accepted with a finger; a reload right after keeps it.
         first_frame = check_reload_keeps_accept(tools, base)
+        tools.evaluate("navigator.serviceWorker.ready.then(() => true)", await_promise=True)
+        download = downloaded_bytes(folder, answered)
         took["privacy"] = time.monotonic() - began
 
         # A shared link's tags are left out; the built-in player opens the store link through the
@@ -577,6 +591,9 @@ def run(folder, shots):
               f"touch; level won and kept across a reload; {replayed}; the office fitted again after turning mid-level; a second "
               f"tab took over with nothing lost; {len(answered)} requests, none failed; {kept} files kept offline and "
               f"kept again for a new build; a level won offline; playedGamesCount {played}")
+        print(f"web test: first visit downloaded {download / 1048576:.2f} MiB (goal at most {DOWNLOAD_GOAL >> 20} MiB)")
+        if download > DOWNLOAD_GOAL:
+            print("web test: warning: the first visit's download is over its goal", file=sys.stderr)
         print("web test: took " + ", ".join(f"{name} {seconds:.0f} s" for name, seconds in took.items()))
         print("web test: screenshots " + ", ".join([shot_won] + turned + tabs))
     finally:

@@ -1,7 +1,8 @@
 #pragma once
-// Clips as resources: "audio/sfx/pop" is data/audio/sfx/pop.wav. While a scene loads, its clips
-// are decoded on the load workers; otherwise at once. Like pictures, a clip leaves the cache once
-// no loaded scene holds it (Resources::ReleaseUnused).
+// Clips as resources: "audio/sfx/pop" is data/audio/sfx/pop.wav, or pop.ogg where the package
+// holds the sounds compressed (the browser's) and the .wav is not there. While a scene loads, its
+// clips are decoded on the load workers; otherwise at once. Like pictures, a clip leaves the cache
+// once no loaded scene holds it (Resources::ReleaseUnused).
 #include "engine/audio/audio_clip.h"
 #include "engine/core/resources.h"
 

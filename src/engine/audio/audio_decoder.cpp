@@ -1,5 +1,6 @@
 #include "engine/audio/audio_decoder.h"
 
+#include "engine/audio/ogg_decoder.h"
 #include "engine/audio/wav_decoder.h"
 
 namespace engine {
@@ -8,6 +9,7 @@ std::optional<DecodedAudio> DecodeAudioFile(const std::filesystem::path& file, s
                                             std::string* error) {
     const std::string extension = file.extension().string();
     if (extension == ".wav") return DecodeWav(bytes, error);
+    if (extension == ".ogg") return DecodeOgg(bytes, error);
     if (error) *error = "no decoder for '" + extension + "' files";
     return std::nullopt;
 }

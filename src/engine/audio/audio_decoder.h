@@ -1,6 +1,6 @@
 #pragma once
 // Decoding a sound file to samples in the file's own rate; the decoder is picked by the file's
-// extension (".wav": wav_decoder.h).
+// extension (".wav": wav_decoder.h, ".ogg": ogg_decoder.h).
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -9,6 +9,11 @@
 #include <vector>
 
 namespace engine {
+
+// The rates a sound file may have: slower ones would blow a small file up to a huge clip when
+// resampled to the mix rate.
+inline constexpr std::uint32_t kMinAudioRate = 8000;
+inline constexpr std::uint32_t kMaxAudioRate = 384000;
 
 struct DecodedAudio {
     int channels = 0;

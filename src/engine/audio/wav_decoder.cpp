@@ -11,9 +11,6 @@ namespace {
 constexpr std::uint16_t kFormatPcm = 1;
 constexpr std::uint16_t kFormatFloat = 3;
 constexpr std::uint16_t kFormatExtensible = 0xFFFE;
-// Rates below this would blow a small file up to a huge clip when resampled to the mix rate.
-constexpr std::uint32_t kMinRate = 8000;
-constexpr std::uint32_t kMaxRate = 384000;
 
 std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
 std::uint32_t U32(const std::uint8_t* p) {
@@ -51,7 +48,7 @@ std::optional<Format> ReadFormat(std::span<const std::uint8_t> body, std::string
                  std::to_string(f.bits) + " bits";
     } else if (f.channels != 1 && f.channels != 2) {
         *error = "unsupported channel count " + std::to_string(f.channels);
-    } else if (f.rate < kMinRate || f.rate > kMaxRate) {
+    } else if (f.rate < kMinAudioRate || f.rate > kMaxAudioRate) {
         *error = "unsupported sample rate " + std::to_string(f.rate);
     } else if (f.blockAlign != f.channels * f.bits / 8) {
         *error = "block size " + std::to_string(f.blockAlign) + " does not match the format";

@@ -1,5 +1,5 @@
-// WAV files of every supported format load to the right samples at the mix rate; malformed ones
-// are refused with an error naming the file.
+// WAV files of every supported format, and Ogg Vorbis ones made from them, load to the right
+// samples at the mix rate; malformed ones are refused with an error naming the file.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 
 #include "engine/audio/audio_asset.h"
@@ -97,6 +98,13 @@ std::vector<float> RampSamples(int channels, int frames) {
     return out;
 }
 
+// A file that must not load, and what its error says.
+struct BrokenFile {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    const char* why;
+};
+
 class AudioClipFiles : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -110,6 +118,16 @@ protected:
         std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                  static_cast<std::streamsize>(bytes.size()));
         return p;
+    }
+    void ExpectRefused(const std::string& extension, const std::vector<BrokenFile>& files) {
+        for (const BrokenFile& file : files) {
+            SCOPED_TRACE(file.name);
+            fs::path path = Write(file.name + extension, file.bytes);
+            std::string error;
+            EXPECT_FALSE(AudioClip::Load(path, &error));
+            EXPECT_NE(error.find(path.string()), std::string::npos) << error;
+            EXPECT_NE(error.find(file.why), std::string::npos) << error;
+        }
     }
     fs::path dir_;
 };
@@ -173,12 +191,7 @@ TEST_F(AudioClipFiles, RefusesMalformedFilesNamingThem) {
     truncated.resize(truncated.size() - 5);
     std::vector<std::uint8_t> badBlockSize = MakeWav(good, samples);
     badBlockSize[12 + 8 + 12] = 4;  // fmt's block size: mono 16-bit frames are 2 bytes
-    struct Case {
-        const char* name;
-        std::vector<std::uint8_t> bytes;
-        const char* why;
-    };
-    const Case cases[] = {
+    ExpectRefused(".wav", {
         {"empty", {}, "not a RIFF WAVE file"},
         {"text", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!'}, "not a RIFF WAVE file"},
         {"avi", riff(Bytes().Tag("AVI ")), "not a RIFF WAVE file"},
@@ -192,15 +205,7 @@ TEST_F(AudioClipFiles, RefusesMalformedFilesNamingThem) {
         {"surround", wav([](WavSpec& s) { s.channels = 6; }), "unsupported channel count 6"},
         {"silent_rate", wav([](WavSpec& s) { s.rate = 0; }), "unsupported sample rate 0"},
         {"block_size", badBlockSize, "block size 4 does not match"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        fs::path path = Write(std::string(c.name) + ".wav", c.bytes);
-        std::string error;
-        EXPECT_FALSE(AudioClip::Load(path, &error));
-        EXPECT_NE(error.find(path.string()), std::string::npos) << error;
-        EXPECT_NE(error.find(c.why), std::string::npos) << error;
-    }
+    });
 
     fs::path missing = dir_ / "missing.wav";
     std::string error;
@@ -263,6 +268,79 @@ TEST_F(SceneClips, DecodeOnTheWorkersAndGoWithTheLastSceneHoldingThem) {
     EXPECT_EQ(SceneClip()->Frames(), 0);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("broken.wav"), std::string::npos) << errors[0];
+}
+
+// Two tones, 440 Hz left and 660 Hz right, half scale: a channel swap or a drift shows at once.
+std::vector<float> Tones(int frames, int rate) {
+    std::vector<float> out;
+    for (int f = 0; f < frames; ++f)
+        for (double hz : {440.0, 660.0}) out.push_back(static_cast<float>(0.5 * std::sin(2 * M_PI * hz * f / rate)));
+    return out;
+}
+
+// The Ogg Vorbis file the browser's package makes from `wav` (cmake/web.cmake encodes with oggenc).
+fs::path EncodeOgg(const fs::path& wav) {
+    fs::path ogg = fs::path(wav).replace_extension(".ogg");
+    const std::string command = "oggenc -Q -q 4 -o '" + ogg.string() + "' '" + wav.string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command << " (scripts/setup.sh installs vorbis-tools)";
+    return ogg;
+}
+
+std::vector<std::uint8_t> ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(AudioClipFiles, LoadsOggVorbisAsItsWavSource) {
+    const WavSpec spec{1, 16, 2, 22050};
+    const int frames = 5513;
+    fs::path wavFile = Write("tones.wav", MakeWav(spec, Tones(frames, 22050)));
+    std::string error;
+    auto wav = AudioClip::Load(wavFile, &error);
+    auto ogg = AudioClip::Load(EncodeOgg(wavFile), &error);
+    ASSERT_TRUE(wav && ogg) << error;
+    EXPECT_EQ(ogg->Name(), "tones");
+    EXPECT_EQ(ogg->Channels(), 2);
+    EXPECT_TRUE(ogg->Is16Bit()) << "a lossy stream is kept as 16-bit";
+    ASSERT_EQ(ogg->Frames(), wav->Frames()) << "the stream keeps its exact length";
+    for (int c = 0; c < 2; ++c) {
+        double error2 = 0;
+        for (std::int64_t i = 0; i < ogg->Frames(); ++i) {
+            const double d = ogg->Sample(i * 2 + c) - wav->Sample(i * 2 + c);
+            error2 += d * d;
+        }
+        EXPECT_LT(std::sqrt(error2 / static_cast<double>(ogg->Frames())), 0.01) << "channel " << c;
+    }
+}
+
+TEST_F(AudioClipFiles, RefusesBrokenOggNamingIt) {
+    const std::vector<std::uint8_t> wav = MakeWav({1, 16, 1, 48000}, RampSamples(1, 4800));
+    const std::vector<std::uint8_t> ogg = ReadBytes(EncodeOgg(Write("source.wav", wav)));
+    ASSERT_GT(ogg.size(), 200u);
+    ExpectRefused(".ogg", {
+        {"empty", {}, "stream"},
+        {"wav_inside", wav, "not an Ogg stream"},
+        {"headers_only", {ogg.begin(), ogg.begin() + 100}, "invalid Ogg Vorbis data"},
+        {"cut", {ogg.begin(), ogg.begin() + static_cast<std::ptrdiff_t>(ogg.size() - 100)}, "cut short"},
+    });
+}
+
+// The browser's package holds the clips as .ogg only; where both are there the .wav is taken.
+TEST_F(AudioClipFiles, ResourcePathFindsTheOggWhereNoWavIs) {
+    const fs::path savedData = Resources::dataRoot(), savedArt = Resources::artRoot();
+    fs::create_directories(dir_ / "audio");
+    const fs::path stereo = Write("audio/both.wav", MakeWav({1, 16, 2, 22050}, Tones(2205, 22050)));
+    fs::copy_file(EncodeOgg(stereo), dir_ / "audio/only_ogg.ogg");
+    Write("audio/both.wav", MakeWav({1, 16, 1, 22050}, RampSamples(1, 2205)));
+    Resources::SetRoots(dir_, savedArt);
+    Resources::ClearCache();
+    auto both = Resources::Load<AudioClip>("audio/both");
+    auto onlyOgg = Resources::Load<AudioClip>("audio/only_ogg");
+    Resources::SetRoots(savedData, savedArt);
+    Resources::ClearCache();
+    ASSERT_TRUE(both && onlyOgg);
+    EXPECT_EQ(both->Channels(), 1) << "the mono .wav, not the stereo .ogg beside it";
+    EXPECT_EQ(onlyOgg->Channels(), 2);
 }
 
 TEST(AudioClip, FromSamplesTakesMonoOrStereoOnly) {
