@@ -65,13 +65,7 @@ void Presentation::Attach(engine::Engine& engine) {
 }
 
 void Presentation::FitArtScale(int width, int height) {
-#ifdef __EMSCRIPTEN__
-    // The browser's package holds the 2x art only: phones' screens want it, and the 1x art
-    // beside it would add a third to the download.
-    const int scale = 2;
-#else
     const int scale = engine::Sprite::ArtScaleFor(width, height, engine::ProjectSettings::Current().referenceResolution);
-#endif
     if (scale == artScale_) return;
     artScale_ = scale;
     engine::Sprite::SetArtScale(scale);

@@ -7,6 +7,7 @@ Serves build-web/ on a local port and plays it as a parent's phone and a desktop
   player, which opens the store link through the parental gate (a wrong answer first) and wins one
   level: the link opened in a new tab only after the right answer, the game vibrated only after
   the player's first touch; reloads and checks the progress came back from the browser's storage;
+- wins a level on a phone held in landscape, then turns it upright in the office;
 - turns a tablet to portrait in the middle of a level (the turn-the-phone picture, the game held)
   and back to a phone's landscape: the office camera is fitted to the new screen;
 - opens a second tab: it shows that the game is open elsewhere, takes it over with its play button
@@ -14,9 +15,9 @@ Serves build-web/ on a local port and plays it as a parent's phone and a desktop
   game back the same way;
 - checks the page is an installable web app whose kept copy a new build replaces, cuts the network
   and wins a level again.
-It prints the first visit's download against its goal. No request of the page fails (the favicon
-and the web app's files are served). window.open and navigator.vibrate are replaced in the page
-before the game starts, so they record their calls. Screenshots land in build-web/test-shots/.
+It prints the first visit's download and the office's wasm memory on the phone against their
+goals. No request of the page fails (the favicon and the web app's files are served). window.open
+and navigator.vibrate are replaced in the page before the game starts, so they record their calls. Screenshots land in build-web/test-shots/.
 Every wait has a deadline; a failure says what was waited for. Standard library only (no
 websocket package is installed).
 """
@@ -412,6 +413,34 @@ def operations_started(tools):
                           "{encoding: 'utf8'}).split('\"level_start\"').length - 1 : 0")
 
 
+# A phone (CSS pixels upright, device pixel ratio) and the office's wasm memory goal there.
+PHONE = (390, 844, 3)
+MEMORY_GOAL_MB = 300
+
+
+def wasm_memory_mb(tools):
+    return tools.evaluate("HEAP8.length") / 1e6
+
+
+def phone_office_memory(tools, base, shots):
+    """The wasm memory (which never shrinks) after the built-in player won a level on a phone held
+    in landscape, and after the phone was then turned upright in the office."""
+    width, height, ratio = PHONE
+    tools.call("Emulation.setDeviceMetricsOverride", width=height, height=width, deviceScaleFactor=ratio, mobile=True)
+    start, _ = open_page(tools, base + "?autoplay&levels=1", 60)
+    # Software rendering of a phone's 2532x1170 pixels: a level takes about 70 s on a quiet machine.
+    tools.wait_for_console("autoplay: level 1 won", 300, start)
+    memory = {"landscape": wasm_memory_mb(tools)}
+    tools.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=ratio, mobile=True)
+    tools.pump(1.5)  # the win popup stays for 3 s
+    memory["portrait"] = wasm_memory_mb(tools)
+    shot = screenshot(tools, shots, "web_phone_upright_office.png")
+    tools.call("Emulation.setDeviceMetricsOverride", width=height, height=width, deviceScaleFactor=ratio, mobile=True)
+    wait_saved_and_exited(tools)  # the game goes on once the phone lies again
+    tools.call("Emulation.setDeviceMetricsOverride", width=1280, height=720, deviceScaleFactor=1, mobile=False)
+    return memory, shot
+
+
 def check_turned_mid_level(tools, base, shots):
     """A tablet turned upright mid-level shows the picture and holds the game; turned back to a
     phone's landscape, the office is fitted to the new screen."""
@@ -573,6 +602,10 @@ def run(folder, shots):
         took["first level"] = time.monotonic() - began
 
         began = time.monotonic()
+        memory, shot_phone = phone_office_memory(tools, base, shots)
+        took["phone"] = time.monotonic() - began
+
+        began = time.monotonic()
         played, turned = check_turned_mid_level(tools, base, shots)
         took["turned"] = time.monotonic() - began
         began = time.monotonic()
@@ -592,10 +625,14 @@ def run(folder, shots):
               f"tab took over with nothing lost; {len(answered)} requests, none failed; {kept} files kept offline and "
               f"kept again for a new build; a level won offline; playedGamesCount {played}")
         print(f"web test: first visit downloaded {download / 1048576:.2f} MiB (goal at most {DOWNLOAD_GOAL >> 20} MiB)")
+        print(f"web test: wasm memory in the office on a {PHONE[0]}x{PHONE[1]} phone at ratio {PHONE[2]}: "
+              + ", ".join(f"{mb:.0f} MB {side}" for side, mb in memory.items()) + f" (goal at most {MEMORY_GOAL_MB} MB)")
         if download > DOWNLOAD_GOAL:
             print("web test: warning: the first visit's download is over its goal", file=sys.stderr)
+        if max(memory.values()) > MEMORY_GOAL_MB:
+            print("web test: warning: the office's wasm memory is over its goal", file=sys.stderr)
         print("web test: took " + ", ".join(f"{name} {seconds:.0f} s" for name, seconds in took.items()))
-        print("web test: screenshots " + ", ".join([shot_won] + turned + tabs))
+        print("web test: screenshots " + ", ".join([shot_won, shot_phone] + turned + tabs))
     finally:
         process.kill()
         process.wait(timeout=10)

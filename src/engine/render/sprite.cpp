@@ -1,5 +1,7 @@
 #include "engine/render/sprite.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/services/atomic_file.h"
@@ -14,12 +16,16 @@ int Sprite::ArtScale() { return g_artScale; }
 void Sprite::SetArtScale(int scale) { g_artScale = scale > 1 ? 2 : 1; }
 
 int Sprite::ArtScaleFor(int width, int height, Vec2 referenceResolution) {
-    return width <= referenceResolution.x && height <= referenceResolution.y ? 1 : 2;
+    const float drawn = std::min(static_cast<float>(width) / referenceResolution.x,
+                                 static_cast<float>(height) / referenceResolution.y);
+    return drawn <= kOneXUpTo ? 1 : 2;
 }
 
-std::filesystem::path ArtFile(std::string_view path) {
-    return Resources::artRoot() / (std::to_string(g_artScale) + "x") / (std::string(path) + ".png");
+std::filesystem::path ArtFile(std::string_view path, int scale) {
+    return Resources::artRoot() / (std::to_string(scale) + "x") / (std::string(path) + ".png");
 }
+
+std::filesystem::path ArtFile(std::string_view path) { return ArtFile(path, g_artScale); }
 
 Sprite::Sprite(std::shared_ptr<Texture> texture, Vec2 pivot, float pixelsPerUnit, float pixelScale)
     : texture_(std::move(texture)), pivot_(pivot), pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 100),
@@ -92,7 +98,7 @@ ImportRecord ReadImportRecord(const std::filesystem::path& file, const std::stri
 }  // namespace
 
 std::shared_ptr<Sprite> LoadSpriteFiles(const std::filesystem::path& png, const std::filesystem::path& importRecord,
-                                        const std::string& name, float pixelScale) {
+                                        const std::string& name, float pixelScale, bool halve) {
     std::string error;
     std::optional<std::string> bytes = ReadWholeFile(png, &error);
     int width = 0, height = 0;
@@ -100,12 +106,19 @@ std::shared_ptr<Sprite> LoadSpriteFiles(const std::filesystem::path& png, const 
         Log::Error("Sprite '{}': {}; drawing the placeholder", name, error);
         return Sprite::Placeholder();
     }
+    PictureDecoder::Finish finish;
+    if (halve) {
+        width = (width + 1) / 2;  // Downsample's size
+        height = (height + 1) / 2;
+        finish = [](ImagePixels& pixels) { pixels = Downsample(pixels); };
+    }
     ImportRecord record = ReadImportRecord(importRecord, name);
     // A scene's pictures come from the workers while it loads; one asked for during play is
     // decoded now, so that it shows in the frame that asked for it.
     Engine* engine = Engine::Current();
-    auto pixels = engine && engine->scenes().loadingScene() ? PictureDecoder::Decode(png, std::move(*bytes))
-                                                            : PictureDecoder::DecodeNow(png, *bytes);
+    auto pixels = engine && engine->scenes().loadingScene()
+                      ? PictureDecoder::Decode(png, std::move(*bytes), std::move(finish))
+                      : PictureDecoder::DecodeNow(png, *bytes, finish);
     auto texture = std::make_shared<Texture>(width, height, std::move(pixels), name);
     return std::make_shared<Sprite>(std::move(texture), record.pivot, record.pixelsPerUnit, pixelScale);
 }
@@ -116,7 +129,11 @@ std::shared_ptr<Sprite> AssetTraits<Sprite>::Load(const std::filesystem::path& f
     importRecord.replace_extension(".import.json");
     std::string name = relative.generic_string();
     name = name.substr(0, name.size() - std::string_view(extension).size());
-    return LoadSpriteFiles(ArtFile(name), importRecord, name, static_cast<float>(g_artScale));
+    std::filesystem::path png = ArtFile(name);
+    std::error_code ec;
+    const bool halve = g_artScale == 1 && !std::filesystem::exists(png, ec) &&
+                       std::filesystem::exists(ArtFile(name, 2), ec);
+    return LoadSpriteFiles(halve ? ArtFile(name, 2) : png, importRecord, name, static_cast<float>(g_artScale), halve);
 }
 
 }  // namespace engine

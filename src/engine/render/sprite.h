@@ -1,7 +1,8 @@
 #pragma once
 // Sprite: a picture of the art folder with its import settings. The data path "office/tooth_upper"
 // names build/art/<scale>x/office/tooth_upper.png (rendered by the build from data/art at 1x and 2x
-// of the reference size; ArtScale picks one) and its optional import record
+// of the reference size; ArtScale picks one; where the 1x file is missing, as in the browser's
+// package, the 2x one is halved as it is decoded) and its optional import record
 // data/art/office/tooth_upper.import.json:
 //   {"pivot": [x, y] (0..1 from the bottom-left corner, default centre), "pixelsPerUnit": 100}
 // A sprite's world size is png pixels / ArtScale / pixelsPerUnit, the same at either scale. Missing or unreadable art
@@ -25,7 +26,11 @@ public:
     // before art is loaded; sprites already loaded keep theirs.
     static int ArtScale();
     static void SetArtScale(int scale);
-    // The scale that fits an output of this size: 1 up to the reference resolution, 2 above it.
+    // The scale that fits an output of this size: 1 while it draws a reference pixel at no more than
+    // kOneXUpTo output pixels (the game fits the reference rectangle by its height, or by its width
+    // on narrower screens), 2 above. A phone in landscape draws at about 1.08: 1x, a quarter of the
+    // memory of 2x.
+    static constexpr float kOneXUpTo = 1.25f;
     static int ArtScaleFor(int width, int height, Vec2 referenceResolution);
 
     Sprite(std::shared_ptr<Texture> texture, Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100,
@@ -54,14 +59,15 @@ private:
     bool placeholder_ = false;
 };
 
-// The rendered PNG of an art path ("office/tooth_upper") at the current ArtScale.
+// The rendered PNG of an art path ("office/tooth_upper") at the current ArtScale, or at `scale`.
 std::filesystem::path ArtFile(std::string_view path);
+std::filesystem::path ArtFile(std::string_view path, int scale);
 
 // Loads the sprite named by an art path (see above) from a PNG of `pixelScale` pixels per
-// reference pixel; never null. While a scene loads its pixels are decoded on PictureDecoder's
-// workers; otherwise at once.
+// reference pixel, or of twice that when `halve` (the picture is halved as it is decoded); never
+// null. While a scene loads its pixels are decoded on PictureDecoder's workers; otherwise at once.
 std::shared_ptr<Sprite> LoadSpriteFiles(const std::filesystem::path& png, const std::filesystem::path& importRecord,
-                                        const std::string& name, float pixelScale);
+                                        const std::string& name, float pixelScale, bool halve = false);
 
 template <> struct AssetTraits<Sprite> {
     static constexpr const char* folder = "art";

@@ -2,6 +2,7 @@
 // PictureDecoder: decodes picture files on the load workers (LoadWorkers), so that loading a
 // scene only reads the files and their sizes; or at once.
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <string>
 
@@ -16,9 +17,13 @@ struct DecodedPicture {
 
 class PictureDecoder {
 public:
+    // Work on the decoded pixels done where they were decoded (halving them, say), before anyone
+    // holds them.
+    using Finish = std::function<void(ImagePixels&)>;
     // Decodes the bytes of a picture file (`file` names it in errors) on the workers, or now.
-    static std::future<DecodedPicture> Decode(std::filesystem::path file, std::string bytes);
-    static std::future<DecodedPicture> DecodeNow(const std::filesystem::path& file, const std::string& bytes);
+    static std::future<DecodedPicture> Decode(std::filesystem::path file, std::string bytes, Finish finish = {});
+    static std::future<DecodedPicture> DecodeNow(const std::filesystem::path& file, const std::string& bytes,
+                                                 const Finish& finish = {});
 };
 
 }  // namespace engine

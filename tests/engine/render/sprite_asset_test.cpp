@@ -68,11 +68,12 @@ TEST_F(SpriteAssetTest, TheOneXArtIsLoadedAtItsScaleWithTheSameSize) {
     EXPECT_EQ(wide->worldSize(), engine::Vec2(4, 2));
 }
 
-TEST(ArtScale, OneXUpToTheReferenceResolutionTwoXAbove) {
+TEST(ArtScale, OneXWhileAReferencePixelIsDrawnAtMostAQuarterLarger) {
     const engine::Vec2 reference{1920, 1080};
     const struct {
         int width, height, scale;
-    } cases[] = {{1280, 720, 1}, {1920, 1080, 1}, {800, 1080, 1}, {1921, 1080, 2}, {1920, 1200, 2}, {3840, 2160, 2}};
+    } cases[] = {{1280, 720, 1},  {1920, 1080, 1}, {800, 1080, 1},  {2532, 1170, 1}, {1170, 2532, 1},
+                 {2400, 1350, 1}, {2560, 1080, 1}, {2560, 1440, 2}, {2048, 1536, 1}, {2732, 2048, 2}, {3840, 2160, 2}};
     for (const auto& c : cases)
         EXPECT_EQ(Sprite::ArtScaleFor(c.width, c.height, reference), c.scale) << c.width << "x" << c.height;
 }
@@ -161,6 +162,38 @@ TEST_F(SceneArtTest, PicturesNoLoadedSceneUsesAreReleasedAndSharedOnesStay) {
     EXPECT_TRUE(engine.scenes().UnloadScene(plain));
     EXPECT_TRUE(plainSprite.expired());
     EXPECT_FALSE(wide.expired());  // the other scenes still draw it
+}
+
+// Where the package has no 1x file (the browser's holds the 2x art only), the 2x one is halved
+// as it is decoded, on the workers while a scene loads or at once: the same size in the world, a
+// quarter of the pixels.
+TEST_F(SceneArtTest, WithoutTheOneXFileTheTwoXOneIsHalved) {
+    std::vector<std::uint8_t> bytes;
+    for (int i = 0; i < 15; ++i) bytes.insert(bytes.end(), {static_cast<std::uint8_t>(i * 10), 50, 90, 255});
+    const engine::ImagePixels image{5, 3, bytes};
+    const engine::ImagePixels expected = engine::Downsample(image);
+    std::string error;
+    ASSERT_TRUE(engine::WritePngFile(root / "art/2x/pics/odd.png", image, error)) << error;
+    scenes["Odd"] = R"([{"name": "O", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "pics/odd"}}]}])";
+    engine.scenes().SetBuildList({"Test", "Odd"});
+    Sprite::SetArtScale(1);
+    engine::Scene* scene = engine.scenes().LoadScene("Odd");
+    ASSERT_TRUE(scene);
+    std::shared_ptr<Sprite> inScene = scene->roots().at(0)->GetComponent<engine::SpriteRenderer>()->sprite;
+    Resources::ClearCache();
+    std::shared_ptr<Sprite> atOnce = Resources::Load<Sprite>("pics/odd");
+    for (const auto& odd : {inScene, atOnce}) {
+        ASSERT_TRUE(odd && !odd->isPlaceholder());
+        const engine::ImagePixels& halved = odd->texture()->pixels();
+        ASSERT_EQ(halved.width, 3);  // an odd last column and row count twice
+        ASSERT_EQ(halved.height, 2);
+        EXPECT_TRUE(std::equal(halved.rgba.data(), halved.rgba.data() + halved.rgba.size(), expected.rgba.data()));
+        EXPECT_EQ(odd->pixelSize(), engine::Vec2(3, 2));
+    }
+    auto wide = Resources::Load<Sprite>("pics/wide");
+    EXPECT_EQ(wide->texture()->width(), 200);
+    EXPECT_EQ(wide->worldSize(), engine::Vec2(4, 2));
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(PresentationFixture, APictureStillDecodingIsLeftOutOfTheFrameUntilItsPixelsCome) {
