@@ -44,7 +44,9 @@ target_link_options(dentist PRIVATE
 set(PAGE ${CMAKE_BINARY_DIR})
 set(PAGE_SOURCES ${CMAKE_SOURCE_DIR}/data/art/web/turn_phone.svg ${CMAKE_SOURCE_DIR}/data/art/web/turn_arrow.svg
   ${CMAKE_SOURCE_DIR}/data/art/web/open_elsewhere.svg ${CMAKE_SOURCE_DIR}/data/art/web/icon.svg
-  ${CMAKE_SOURCE_DIR}/data/art/ui/btn_play.svg ${WEB_DIR}/manifest.webmanifest)
+  ${CMAKE_SOURCE_DIR}/data/art/ui/btn_play.svg ${CMAKE_SOURCE_DIR}/data/art/ui/loading_background.svg
+  ${CMAKE_SOURCE_DIR}/data/art/ui/loading_bar_back.svg ${CMAKE_SOURCE_DIR}/data/art/ui/loading_bar_fill.svg
+  ${WEB_DIR}/manifest.webmanifest)
 set(PAGE_FILES)
 foreach(source ${PAGE_SOURCES})
   get_filename_component(name ${source} NAME)

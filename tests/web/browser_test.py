@@ -427,7 +427,7 @@ def phone_office_memory(tools, base, shots):
     in landscape, and after the phone was then turned upright in the office."""
     width, height, ratio = PHONE
     tools.call("Emulation.setDeviceMetricsOverride", width=height, height=width, deviceScaleFactor=ratio, mobile=True)
-    start, _ = open_page(tools, base + "?autoplay&levels=1", 60)
+    start, _ = open_page(tools, base + "?verbose&autoplay&levels=1", 60)
     # Software rendering of a phone's 2532x1170 pixels: a level takes about 70 s on a quiet machine.
     tools.wait_for_console("autoplay: level 1 won", 300, start)
     memory = {"landscape": wasm_memory_mb(tools)}
