@@ -59,9 +59,9 @@ void RewardObject::OnMouseUpAction() {
 
 bool RewardObject::IsOnTarget() const {
     // Steady hands widen the patient's mouth as a drop place too.
-    const float k = shell::Accessibility::ToleranceFactor();
+    const engine::Vec2 box = shell::Accessibility::Tolerance(deviations);
     const engine::Vec3 p = transform()->position();
-    return std::fabs(p.x - targetPos.x) < deviations.x * k && std::fabs(p.y - targetPos.y) < deviations.y * k;
+    return std::fabs(p.x - targetPos.x) < box.x && std::fabs(p.y - targetPos.y) < box.y;
 }
 
 void RewardObject::Tick() {

@@ -373,10 +373,7 @@ void ToothOperation::PlayToolOperationClip() {
     sound::SoundControl::PlayEffectOnce(toolAudioClip);
 }
 
-engine::Vec2 ToothOperation::Tolerance() const {
-    const float k = shell::Accessibility::ToleranceFactor();
-    return {deviations.x * k, deviations.y * k};
-}
+engine::Vec2 ToothOperation::Tolerance() const { return shell::Accessibility::Tolerance(deviations); }
 
 bool ToothOperation::IsUserMouseOnTarget(const ToolTarget*) const { return false; }
 

@@ -250,8 +250,8 @@ bool TwezzerForSpites::DropCheck() {
     TwezzerTarget* spike = HeldSpike();
     if (!spike || !completeMovementObjectTransform) return false;
     if (!Within(WorkingPoint(), completeMovementObjectTransform->position(),
-                {deviationsTray.x * shell::Accessibility::ToleranceFactor(),
-                 deviationsTray.y * shell::Accessibility::ToleranceFactor()})) return false;
+                shell::Accessibility::Tolerance(deviationsTray)))
+        return false;
     Drop(*spike);
     return true;
 }

@@ -123,8 +123,8 @@ void Accessibility::Choose(AccessOption option, bool on) {
     saved->Save();
 }
 
-float Accessibility::ToleranceFactor() {
-    return Is(AccessOption::SteadyHands) ? AccessibilityTuning::Get().steadyToleranceFactor : 1.0f;
+engine::Vec2 Accessibility::Tolerance(engine::Vec2 deviations) {
+    return Is(AccessOption::SteadyHands) ? deviations * AccessibilityTuning::Get().steadyToleranceFactor : deviations;
 }
 
 float Accessibility::IdleHintSeconds(float seconds) {

@@ -69,7 +69,8 @@ public:
     static AccessOptions forcedForRun;
 
     // Tuning values as the current options make them.
-    static float ToleranceFactor();
+    // The per-axis box a target or drop place accepts: `deviations`, widened with steady hands.
+    static engine::Vec2 Tolerance(engine::Vec2 deviations);
     // Seconds without a touch before the idle hint: `seconds`, or sooner with steady hands.
     static float IdleHintSeconds(float seconds);
     // Seconds a blink, glow or pulse half-cycle of `seconds` takes: slowed to calmPulseSeconds
