@@ -144,7 +144,7 @@ void ValidateConfigs(const fs::path& dataRoot, const engine::ProjectSettings& pr
 // checked as it loads).
 void ValidateProject(const fs::path& dataRoot, const engine::ProjectSettings& project) {
     const std::string file = (dataRoot / "project.json").string();
-    if (project.storeUrl.rfind("https://", 0) != 0 || !engine::UrlOpener::IsAllowed(project.storeUrl))
+    if (!IsStoreAddress(project.storeUrl))
         engine::Log::Error("{}: storeUrl: '{}' is no https address, so the store page would never open", file,
                            project.storeUrl);
     const std::string mail = "mailto:" + project.supportMail;

@@ -47,7 +47,9 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, const st
     store.Open(saveDir);  // a folder or file it cannot use is a warning; the game plays on in memory
     engine::PreferenceStore::SetCurrent(&store);
     shell::Accessibility::forcedForRun = options.access;
-    const std::string startingStore = engine::PreferenceStore::Serialize(store.entries());
+    // The store as the run found it, before start-up writes to it: only a recording needs it.
+    const std::string startingStore =
+        options.record.empty() ? std::string() : engine::PreferenceStore::Serialize(store.entries());
 
     // The window first: without a display the player learns what to do before any audio noise.
     std::string error;

@@ -93,6 +93,10 @@ std::string LinkProblem(std::string_view text, bool outsideLinks) {
     return open ? "a <link> is never closed" : "";
 }
 
+bool IsStoreAddress(std::string_view url) {
+    return url.rfind("https://", 0) == 0 && engine::UrlOpener::IsAllowed(url);
+}
+
 LocaleTerms CheckLocales(const fs::path& dataRoot) {
     const fs::path dir = dataRoot / "locales";
     std::map<std::string, LocaleFile> locales = ReadLocales(dir);

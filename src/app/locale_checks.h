@@ -26,4 +26,7 @@ LocaleTerms CheckLocales(const std::filesystem::path& dataRoot);
 // the game), each ID is also an address the URL opener opens.
 std::string LinkProblem(std::string_view text, bool outsideLinks);
 
+// Whether a store page address is an https address the URL opener opens.
+bool IsStoreAddress(std::string_view url);
+
 }  // namespace app

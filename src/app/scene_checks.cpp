@@ -7,7 +7,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
-#include "engine/services/url_opener.h"
 
 namespace app {
 namespace {
@@ -62,7 +61,7 @@ void CheckComponent(const Place& at, const Json& object, const Json& component, 
     }
     if (type == "UIRateUS") {
         std::string url = StringField(component, "applicationUrl");
-        if (!url.empty() && (url.rfind("https://", 0) != 0 || !engine::UrlOpener::IsAllowed(url)))
+        if (!url.empty() && !IsStoreAddress(url))
             at.Problem("applicationUrl", "'{}' is no https address, so the store page would never open", url);
     }
     if (type == "LocalizedText" && terms.english) {
