@@ -22,8 +22,6 @@ struct DecodedAudio {
     // finer ones samples; the other stays empty.
     std::vector<std::int16_t> samples16;
     std::vector<float> samples;
-    bool sixteenBits() const { return samples.empty(); }
-    std::size_t sampleCount() const { return sixteenBits() ? samples16.size() : samples.size(); }
 };
 
 // Nothing, with *error (if given) set, when the bytes do not decode or no decoder takes the
