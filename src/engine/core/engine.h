@@ -24,6 +24,7 @@
 #include "engine/core/random.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
+#include "engine/core/services.h"
 #include "engine/core/time.h"
 
 namespace engine {
@@ -56,6 +57,8 @@ public:
     const Time& time() const { return time_; }
     // The engine's one random source (GameRandom() is the current engine's).
     Random& random() { return random_; }
+    // The run's services (see services.h).
+    Services& services() { return services_; }
 
     void Step(double deltaTime);
     // The real-time clock reads `seconds` at the next Step instead of advancing (a replay gives
@@ -112,6 +115,7 @@ private:
     double fixedAccumulator_ = 0;
     bool running_ = true;
     Random random_;
+    Services services_;
     RoutineScheduler routines_;
     SceneManager scenes_;
     std::vector<Behaviour*> tickList_, lateList_;
@@ -143,6 +147,13 @@ T* CurrentModule(bool make) {
     Engine* e = Engine::Current();
     if (!e) return nullptr;
     return make ? &e->Module<T>() : e->FindModule<T>();
+}
+
+// The current engine's service T; null when there is no engine or nobody provides T.
+template <typename T>
+T* FindService() {
+    Engine* e = Engine::Current();
+    return e ? e->services().Find<T>() : nullptr;
 }
 
 // Shorthands for the current engine.
