@@ -54,7 +54,7 @@ def main():
     for scope in scopes:
         scope.check()  # the scene's references into the templates name paths they hold
     for module in TABLE:
-        level = getattr(module, "LEVEL", [module.VALUE])
+        level = getattr(module, "LEVEL", [module.KIND])
         if level is not None:
             common.write(os.path.join("config", "Levels", module.KIND + ".json"), {"operations": level}, GENERATOR)
 

@@ -18,11 +18,10 @@ SCRIPTS = sorted(os.path.basename(p) for p in glob.glob(os.path.join(TOOLS, "mak
 DUMMY = '''
 from office.common import sprite_component
 
-KIND = "DummyMechanic"
-VALUE = 0  # a ToothStoneMechanic under another name
+KIND = "DummyMechanic"  # a ToothStoneMechanic under another name
 TEMPLATE = "Operations/Dummy"
 OPERATIONS = ["#ToothStoneMechanic"]
-LEVEL = [0]  # the dummy plays a tooth stone: 99 is no operation kind the game knows
+LEVEL = ["ToothStoneMechanic"]  # the dummy plays a tooth stone: DummyMechanic is no kind the game knows
 
 
 def template(ids):
@@ -131,7 +130,7 @@ class Generators(unittest.TestCase):
         self.assertIn("DummyMechanic", scene)
         self.assertIn("DummyView", scene)
         self.assertIn("templates/Operations/DummyPieces.json", self.after)
-        self.assertEqual(self.after[os.path.join("config", "Levels", "DummyMechanic.json")]["operations"], [0])
+        self.assertEqual(self.after[os.path.join("config", "Levels", "DummyMechanic.json")]["operations"], ["ToothStoneMechanic"])
         driver = self.after["scenes/Scene_DoctorOffice_01_S.json"]["objects"][0]["components"][0]["fields"]
         self.assertEqual(driver["toothOperations"][0][0], scene["DummyMechanic"])
         self.assertEqual(len(driver["toothOperations"]), len(self.before_driver_operations()) + 1)
@@ -142,8 +141,6 @@ class Generators(unittest.TestCase):
 
     @unittest.skipUnless(os.environ.get("DENTIST_BINARY"), "needs the program (DENTIST_BINARY) to load the data")
     def test_the_data_with_the_new_operation_loads_cleanly(self):
-        # The dummy's kind (99) is no kind of the game, so its level asset is left out of the check.
-        os.remove(os.path.join(self.scratch, "data", "config", "Levels", "DummyMechanic.json"))
         result = subprocess.run([os.environ["DENTIST_BINARY"], "--validate-data", "--data",
                                  os.path.join(self.scratch, "data")], capture_output=True, text=True)
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)

@@ -1,6 +1,6 @@
 #pragma once
-// EToothOperation: the kinds of tooth operation. The numbers are stored in level assets and must
-// not change; the name of a value is also the level name reported to analytics.
+// EToothOperation: the kinds of tooth operation. Level assets list a kind by its name, which is also
+// the level name reported to analytics; a number still reads, so the numbers must not change.
 #include <string>
 
 namespace office {

@@ -13,8 +13,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "office/tooth_operation_kind.h"
-
 namespace program_runner {
 
 namespace fs = std::filesystem;
@@ -81,15 +79,10 @@ inline std::string FileBytes(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The operations of a shipped level asset, by the names analytics uses.
+// The operations of a shipped level asset: the kinds' names, which analytics reports too.
 inline std::vector<std::string> LevelOperationNames(const std::string& level) {
     std::ifstream in(fs::path(DENTIST_DATA_DIR) / "config" / "Levels" / (level + ".json"));
-    const auto asset = nlohmann::json::parse(in);
-    std::vector<std::string> names;
-    for (const auto& kind : asset["operations"])
-        names.push_back(kind.is_string() ? kind.get<std::string>()
-                                         : office::ToString(static_cast<office::EToothOperation>(kind.get<int>())));
-    return names;
+    return nlohmann::json::parse(in)["operations"].get<std::vector<std::string>>();
 }
 
 }  // namespace program_runner

@@ -50,7 +50,8 @@ DENTIST_REGISTER_COMPONENT(LevelTestOperation)
 namespace fs = std::filesystem;
 
 // The level: tooth stone, pus (absent from the scene), shovel, tooth stone again.
-constexpr const char* kLevel = R"({"operations": [0, 16, 8, 0]})";
+constexpr const char* kLevel =
+    R"({"operations": ["ToothStoneMechanic", "RemovePusMechanic", "ShowelMechanic", "ToothStoneMechanic"]})";
 
 // The office: the driver first, a camera, the mouth interior, the throat hint, the level canvas
 // with its bar, the reward, the win panel and four operations: stone (40, with a later stage of

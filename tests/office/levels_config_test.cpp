@@ -47,8 +47,9 @@ struct LevelsData : testing_core::EngineFixture {
         Write("config/Characters/Faceless.json", R"({"character": "Patients/Nobody"})");
         Write("templates/Patients/Bear.json", Patient("bear"));
         Write("templates/Patients/Lion.json", Patient("lion"));
-        Write("config/Levels/Level_A.json", R"({"operations": [0, 3, 0]})");
-        Write("config/Levels/Level_B.json", R"({"operations": [8]})");
+        Write("config/Levels/Level_A.json",
+              R"({"operations": ["ToothStoneMechanic", "TwezzerForSpites", "ToothStoneMechanic"]})");
+        Write("config/Levels/Level_B.json", R"({"operations": [8]})");  // an older asset, by number
         UseConfig(kDefaultConfig);
     }
     ~LevelsData() override {
@@ -93,7 +94,7 @@ TEST_F(LevelsData, BuildsTheCharactersTemplateAndTheLevelsOwnOperations) {
 }
 
 TEST_F(LevelsData, AGeneratedAssetNamesItsScriptAndAnUnknownMemberIsRefused) {
-    Write("config/Levels/Generated.json", R"({"generatedBy": "tools/make_office.py", "operations": [3]})");
+    Write("config/Levels/Generated.json", R"({"generatedBy": "tools/make_office.py", "operations": ["TwezzerForSpites"]})");
     Write("config/Levels/Misspelt.json", R"({"operation": [3]})");
     auto generated = engine::Resources::Load<LevelOperationsConfig>("Levels/Generated");
     ASSERT_TRUE(generated);

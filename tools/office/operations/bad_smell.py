@@ -5,7 +5,6 @@ from office.common import sprite_component
 from . import tool_parts
 
 KIND = "RemoveBadSmellMechanic"
-VALUE = 11
 TEMPLATE = "Operations/BadSmell"
 GROUP = "BadSmell"
 NOZZLE = (-0.61, 2.45)  # the spray's nozzle from its grip (art units)

@@ -5,7 +5,6 @@ from office.common import sprite_component
 from . import tray_tool
 
 KIND = "SetBracesMechanic"
-VALUE = 12
 TEMPLATE = "Operations/Braces"
 TARGETS_TEMPLATE = "Operations/BracesTargets"
 COLOURS = ["Blue", "Green", "Red", "Violet", "Yellow"]

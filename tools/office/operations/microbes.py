@@ -5,7 +5,6 @@ from office.common import sprite_component
 from . import tool_parts
 
 KIND = "RemoveMicrobesMechanic1"
-VALUE = 14
 TEMPLATE = "Operations/Microbes"
 GROUP = "Microbes"
 DEEP = GROUP + "/DeepMouth"

@@ -3,7 +3,6 @@ arc fills as its spot darkens."""
 from office.tool import crown_spots, particles, show_in_mouth, spot_paths, spots_instance, tool_template
 
 KIND = "RemoveCariesMechanic"
-VALUE = 6
 TEMPLATE = "Operations/RemoveCaries"
 
 # Caries spots: (row, tooth index), in the order the drill meets them.

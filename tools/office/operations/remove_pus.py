@@ -9,7 +9,6 @@ from office.scene import Office
 from . import bad_smell, tool_parts
 
 KIND = "RemovePusMechanic"
-VALUE = 16
 TEMPLATE = "Operations/RemovePus"
 OPERATIONS = ["Search#" + KIND]
 LENS = (0, 1.94)               # the magnifier's lens from its grip (art units)

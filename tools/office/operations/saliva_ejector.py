@@ -6,7 +6,6 @@ from office.common import sprite_component
 from . import tool_parts
 
 KIND = "SalivaEjector"
-VALUE = 4
 TEMPLATE = "Operations/SalivaEjector"
 GROUP = "Saliva"
 TIP = (-0.49, 2.62)        # the ejector's tip from its grip (art units)

@@ -6,7 +6,6 @@ from office.tool import crown_spots, particles, show_in_mouth, spot_paths, spots
 from . import remove_caries
 
 KIND = "ShowelMechanic"
-VALUE = 8
 TEMPLATE = "Operations/Showel"
 
 HOLE_TEETH = remove_caries.CARIES_TEETH

@@ -4,7 +4,6 @@ takes a sticker off again."""
 from . import tray_tool
 
 KIND = "StickersMechanic"
-VALUE = 13
 TEMPLATE = "Operations/Stickers"
 TARGETS_TEMPLATE = "Operations/StickersTargets"
 # The sheet's pieces: (name, design, art), on the sheet's six circles.

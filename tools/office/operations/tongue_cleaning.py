@@ -3,7 +3,6 @@ from office.common import sprite_component
 from office.tool import on_tray, particles, show_in_mouth, tool_template
 
 KIND = "TongueCleaningMechanic"
-VALUE = 5
 TEMPLATE = "Operations/TongueCleaning"
 GROUP = "TongueCoating"
 

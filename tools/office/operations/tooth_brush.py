@@ -7,7 +7,6 @@ from office.tool import crown_spots, particles, show_in_mouth, spot_paths, spots
 from . import tooth_paste
 
 KIND = "ToothBrushMechanic"
-VALUE = 2
 TEMPLATE = "Operations/ToothBrush"
 
 # Dirty teeth: (row, tooth index), in the order the brush meets them.

@@ -4,7 +4,6 @@ from office.common import sprite_component
 from office.tool import crown_spots, show_in_mouth, spot_paths, spots_instance, tool_template
 
 KIND = "ToothPasteMechanic"
-VALUE = 1
 TEMPLATE = "Operations/ToothPaste"
 BLOB = "Operations/PasteBlob"
 

@@ -2,7 +2,6 @@
 from office.tool import crown_spots, particles, spot_paths, spots_instance, tool_template
 
 KIND = "ToothStoneMechanic"
-VALUE = 0
 TEMPLATE = "Operations/ToothStone"
 
 # Tartar spots: (row, tooth index), in the order the scaler meets them.

@@ -5,7 +5,6 @@ from office.common import sprite_component
 from . import tool_parts
 
 KIND = "TwezzerForSpites"
-VALUE = 3
 TEMPLATE = "Operations/Tweezers"
 SPIKES_TEMPLATE = "Operations/TweezersSpikes"
 TRAY_GROUP = "TweezersTray"

@@ -6,7 +6,6 @@ from office.tool import crown_spots, show_in_mouth, spot_paths, spots_instance, 
 from . import remove_caries
 
 KIND = "UVLampMechanic"
-VALUE = 9
 TEMPLATE = "Operations/UVLamp"
 
 UV_TEETH = remove_caries.CARIES_TEETH

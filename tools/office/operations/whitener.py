@@ -4,7 +4,6 @@ from office.common import sprite_component
 from office.tool import on_tray, tool_template
 
 KIND = "WhitenerMechanic"
-VALUE = 10
 TEMPLATE = "Operations/Whitener"
 GROUP = "WhitenerGuard"
 PLACE = GROUP + "/Place"

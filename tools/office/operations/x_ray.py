@@ -6,7 +6,6 @@ from office.common import sprite_component
 from . import tool_parts
 
 KIND = "XRayMechanic"
-VALUE = 15
 TEMPLATE = "Operations/XRay"
 VIEW = "XRayView"
 LENS = (0, 1.66)      # the lens from the scanner's grip (art units)

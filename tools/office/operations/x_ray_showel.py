@@ -6,7 +6,6 @@ from office.scene import MOUTH_SCALE
 from . import tool_parts, x_ray
 
 KIND = "XrayShowelMechanic"
-VALUE = 7
 TEMPLATE = "Operations/XRayShowel"
 CHANNEL = "XRayChannel"
 TOOTH = ("upper", 2)      # the tooth whose channel is filled: an upper one, so that the file held
