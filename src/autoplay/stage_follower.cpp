@@ -5,7 +5,7 @@
 namespace autoplay {
 
 bool StageRunning(const office::ToothOperation& stage) {
-    return stage.Tool()->activeInHierarchy() && stage.IsMechanicActive() && !stage.IsFinished();
+    return stage.Tool()->activeInHierarchy() && stage.State() == office::OperationState::Running;
 }
 
 std::vector<office::ToothOperation*> TreatmentStages(office::ToothOperation& treatment) {

@@ -8,8 +8,8 @@ namespace autoplay {
 
 bool ToolReady(const office::ToothOperation& operation) {
     const engine::GameObject* tool = operation.Tool();
-    return tool->activeInHierarchy() && operation.IsMechanicActive() && operation.isMovingEnabled &&
-           !operation.IsFinished() && !operation.IsToolPicked() && !operation.IsReturning();
+    return tool->activeInHierarchy() && operation.State() == office::OperationState::Running &&
+           operation.isMovingEnabled && !operation.IsToolPicked() && !operation.IsReturning();
 }
 
 bool ToolSettled(const office::ToothOperation& operation) {

@@ -131,7 +131,7 @@ void ToothOperation::StopIdleHint() {
 }
 
 void ToothOperation::ShowToolHint() {
-    if (!isMechanicActive || !isHintEnabled) return;
+    if (!IsMechanicActive() || !isHintEnabled) return;
     SendHintTo({endPos.x, endPos.y, 0});
 }
 
@@ -160,7 +160,7 @@ void ToothOperation::OnActivate() {
     if (hintObject) startHintPos = hintObject->transform()->localPosition();
     transform()->SetPosition(startToolPosition);
     isHintEnabled = true;
-    isMechanicActive = true;
+    ChangeState(OperationStep::Activate);
     if (graphicObject) graphicObject->SetActive(true);
     if (indicatorSpriteRenderer) indicatorSpriteRenderer->SetColor(hintColor);
     HintTool();
@@ -177,8 +177,7 @@ void ToothOperation::Disable() {
 void ToothOperation::StartMechanic() {
     // The level driver starts later operations on inactive objects; the tool shows itself.
     gameObject()->SetActive(true);
-    isFinished_ = false;
-    isMechanicActive = true;
+    ChangeState(OperationStep::Start);
     if (graphicObject) graphicObject->SetActive(true);
     onStartMechanic.Invoke();
 }
@@ -189,17 +188,17 @@ engine::Routine ToothOperation::EndAfter(engine::Ref<ToothOperation> operation, 
     engine::Engine* engine = engine::Engine::Current();
     if (!engine || !engine->isRunning() || !operation) co_return;
     operation->onEndMechanic.Invoke();
-    if (operation) operation->isMechanicActive = false;
+    if (operation) operation->ChangeState(OperationStep::Stop);
 }
 
 void ToothOperation::EndMechanic(float delayBeforeEndMechanic) {
-    isFinished_ = true;
+    ChangeState(OperationStep::Finish);
     engine::StartContinuation(EndAfter(engine::Ref<ToothOperation>(this), delayBeforeEndMechanic));
 }
 
 void ToothOperation::ReportCompleteToDriver() {
-    if (isFinished_) return;
-    isFinished_ = true;
+    if (IsFinished()) return;
+    ChangeState(OperationStep::Finish);
     if (DentistGameManager* driver = DentistGameManager::Instance()) driver->OnOperationComplete(*this);
 }
 

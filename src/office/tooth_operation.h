@@ -20,6 +20,7 @@
 #include "engine/core/scene_event.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween_handle.h"
+#include "office/operation_state.h"
 #include "office/pickable_object.h"
 #include "office/tool_target.h"
 #include "office/tooth_operation_kind.h"
@@ -117,8 +118,15 @@ public:
     virtual bool WorkingPointOnTarget() const { return false; }
     // A tool let go over its target that is finishing its step.
     bool IsFinishingStep() const { return finishingStep_; }
-    bool IsFinished() const { return isFinished_; }
-    bool IsMechanicActive() const { return isMechanicActive; }
+    // Where the run stands; the two reads below are the spec's isMechanicActive and whether the
+    // operation has finished (EndMechanic or ReportCompleteToDriver called since it last started).
+    OperationState State() const { return state_; }
+    bool IsFinished() const { return office::IsFinished(state_); }
+    bool IsMechanicActive() const { return office::IsActive(state_); }
+    // The one way the run state changes. The base's hooks take these steps, subclasses take
+    // Activate and Stop for their own activation and end, and a test may take them to put an
+    // operation into a given moment.
+    void ChangeState(OperationStep step) { state_ = NextState(state_, step); }
     bool IsToolPicked() const { return isToolPicked; }
     // The graphic is still gliding under the finger after a pick-up.
     bool IsMovingToFinger() const { return moveToPressedPosTween.IsPlaying(); }
@@ -151,7 +159,6 @@ protected:
     // Runtime state, under the names every operation shares (the resting pose, the drag components
     // and the return tweens are PickableObject's).
     engine::Vec2 endPos;
-    bool isMechanicActive = false;
     // Shared by every operation; made by the first one that sets up touch input.
     static engine::Ref<engine::TouchDetector> _touchDetector;
     static engine::Ref<engine::SelectByFinger> _selectByFinger;
@@ -181,7 +188,7 @@ private:
     float finishingSeconds_ = 0;
 
     engine::TweenHandle scaleTween_;
-    bool isFinished_ = false;
+    OperationState state_ = OperationState::Idle;
     engine::Connection awaitingNew_, stopAwaiting_;  // the input controller's idle events
     engine::Connection worldPosition_, selected_;
 };

@@ -38,7 +38,7 @@ void LockOnTool::AimHintAt(const engine::Transform* spot) {
 std::vector<engine::Vec3> LockOnTool::SpotsToFind(const std::vector<engine::Ref<engine::Transform>>& spots,
                                                 bool found) const {
     std::vector<engine::Vec3> positions;
-    if (found || !isMechanicActive) return positions;
+    if (found || !IsMechanicActive()) return positions;
     for (const auto& spot : spots)
         if (spot) positions.push_back(spot->position());
     return positions;

@@ -90,7 +90,7 @@ void RemoveMicrobesMechanic1::OnStart() {
 }
 
 void RemoveMicrobesMechanic1::ShowToolHint() {
-    if (!isMechanicActive || !isHintEnabled) return;
+    if (!IsMechanicActive() || !isHintEnabled) return;
     ToothOperation::ShowToolHint();
     for (auto& microbe : microbes)
         if (microbe) microbe->Hint();
@@ -212,7 +212,7 @@ void RemoveMicrobesMechanic1::WinChase() {
                     shell::GameSettings::Get().XRAY_SCALE_TIME)
         .OnComplete([self] {
             if (!self) return;
-            if (self->isMechanicActive && self->deepMouthView) self->deepMouthView->SetActive(true);
+            if (self->IsMechanicActive() && self->deepMouthView) self->deepMouthView->SetActive(true);
             if (self->graphicObject) self->graphicObject->SetActive(false);
             HideChildHolding(self->transform(), self->toolProgressBar.Get());
             // The hidden tool stays where it was dropped; it must not catch the taps meant for the microbes.

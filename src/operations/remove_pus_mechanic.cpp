@@ -54,7 +54,7 @@ void RemovePusMechanic::OnActivate() {
     if (graphicObject && !graphicObject->activeSelf()) {
         graphicObject->SetActive(true);
         SwitchToolPulseOn();
-        isMechanicActive = true;
+        ChangeState(office::OperationStep::Activate);
         isTargetFinded = false;
     }
     HintTool();
@@ -136,7 +136,7 @@ void RemovePusMechanic::ReturnToStartPoint() {
 // ---- search ------------------------------------------------------------------------------------
 
 void RemovePusMechanic::Tick() {
-    if (!isToolPicked || !isMechanicActive) return;
+    if (!isToolPicked || !IsMechanicActive()) return;
     if (!isTargetFinded) RequestEffect(moveAudioClip);
     auto found = std::find_if(targets.begin(), targets.end(),
                               [this](const auto& spot) { return spot && TipOnSpot(spot->position()); });
@@ -163,7 +163,7 @@ void RemovePusMechanic::LockOnto(engine::Transform* spot) {
 
 void RemovePusMechanic::OnGrown() {
     std::erase_if(targets, [this](const auto& spot) { return spot == currentTarget; });
-    isMechanicActive = false;
+    ChangeState(office::OperationStep::Stop);
     OnProgress(1);
     if (isMiniGameTool) SwitchToStage(kStageSwitchDelay, {antiseptic, syringeMiniGameView});
     else {

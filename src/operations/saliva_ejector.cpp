@@ -105,7 +105,7 @@ void SalivaEjector::DisableSalivaObjects() {
 // ---- suction -----------------------------------------------------------------------------------
 
 void SalivaEjector::Tick() {
-    if (isAnimated || !isMechanicActive) return;
+    if (isAnimated || !IsMechanicActive()) return;
     if (!isToolPicked || !secondStage || !TipOnSpot(secondStage->transform()->position())) {
         if (tollParticleSystem) tollParticleSystem->SetActive(false);
         return;
@@ -165,7 +165,7 @@ void SalivaEjector::Complete() {
     if (secondStage) secondStage->gameObject()->SetActive(false);
     office::DentistGameManager::IsNeedToStartSalivaEjectorMechanic = false;
     transform()->SetLocalPosition(startLocalPos);
-    isMechanicActive = false;
+    ChangeState(office::OperationStep::Stop);
     if (engine::BoxCollider2D* collider = Collider()) collider->SetEnabled(false);
     isAnimated = false;
     DisableSalivaObjects();
@@ -173,7 +173,7 @@ void SalivaEjector::Complete() {
 }
 
 std::vector<engine::Vec3> SalivaEjector::TargetPositions() const {
-    if (!secondStage || isTargetFinded || !isMechanicActive) return {};
+    if (!secondStage || isTargetFinded || !IsMechanicActive()) return {};
     return {secondStage->transform()->position()};
 }
 

@@ -129,7 +129,7 @@ void ShowelMechanic::Tick() {
 
 bool ShowelMechanic::WorkCheck() {
     for (int i = 0; i < static_cast<int>(targets.size()); ++i) {
-        if (!targets[i] || !IsOnSpot(*targets[i]) || !isMechanicActive) continue;
+        if (!targets[i] || !IsOnSpot(*targets[i]) || !IsMechanicActive()) continue;
         if (isShowelFilled) {
             WorkOnHole(i);
             return true;
@@ -152,7 +152,7 @@ void ShowelMechanic::WorkOnHole(int index) {
         if (CompleteSpot(index)) {
             if (graphicObject) graphicObject->SetActive(false);
             if (cementObj) cementObj->SetActive(false);
-            isMechanicActive = false;
+            ChangeState(office::OperationStep::Stop);
             ShowRewardEffectAtMouth();
             EndMechanic(1);
         }

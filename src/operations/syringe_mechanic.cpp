@@ -67,7 +67,7 @@ void SyringeMechanic::OnActivate() {
         graphicObject->transform()->SetLocalPosition({0, 0, 0});
         graphicObject->SetActive(true);
         SwitchToolPulseOn();
-        isMechanicActive = true;
+        ChangeState(office::OperationStep::Activate);
         isTargetFinded = false;
     }
     OnProgress(0);
@@ -98,7 +98,7 @@ void SyringeMechanic::OnDeactivate() {
 }
 
 void SyringeMechanic::Tick() {
-    if (!isMechanicActive || !isToolPicked || isTargetFinded) return;
+    if (!IsMechanicActive() || !isToolPicked || isTargetFinded) return;
     auto found = std::find_if(targets.begin(), targets.end(),
                               [this](const auto& spot) { return spot && TipOnSpot(spot->position()); });
     if (found == targets.end()) {
@@ -140,7 +140,7 @@ void SyringeMechanic::Inject(engine::Ref<engine::Transform> spot) {
         .OnComplete([self] {
             if (!self) return;
             self->isAnimated = false;
-            self->isMechanicActive = false;
+            self->ChangeState(office::OperationStep::Stop);
             self->EndMechanic(1);
         });
     engine::DOScale(spot.Get(), engine::Vec3{0, 0, 0}, kSpotFadeSeconds);

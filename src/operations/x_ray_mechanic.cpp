@@ -29,7 +29,7 @@ void XRayMechanic::SetupTargets() {
 }
 
 void XRayMechanic::Tick() {
-    if (!isToolPicked || !isMechanicActive || !redPoint) return;
+    if (!isToolPicked || !IsMechanicActive() || !redPoint) return;
     const engine::Vec3 spot = redPoint->transform()->position();
     if (!TipOnSpot(spot)) {
         if (!isTargetFinded) RequestEffect(moveAudioClip);
@@ -46,7 +46,7 @@ void XRayMechanic::Tick() {
     const engine::Vec3 s = graphicObject ? graphicObject->transform()->localScale() : engine::Vec3{1, 1, 1};
     GrowGraphic(FoundToolScale(s, scaleCoefficientAfterPressing), [self = engine::Ref<XRayMechanic>(this)] {
         if (!self) return;
-        self->isMechanicActive = false;
+        self->ChangeState(office::OperationStep::Stop);
         self->OnProgress(1);
         self->EndMechanic(0);
     });

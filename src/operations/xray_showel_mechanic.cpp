@@ -35,7 +35,7 @@ void XrayShowelMechanic::OnStart() {
 }
 
 void XrayShowelMechanic::ShowToolHint() {
-    if (!isMechanicActive) return;
+    if (!IsMechanicActive()) return;
     AimAtTargetArea();
     if (engine::GameObject* hint = hintObject.Get()) {
         const engine::Vec3 back = hint->transform()->position();

@@ -108,12 +108,12 @@ TEST_F(ToothStonePlay, ASpotTheToolLocksOnOnTheWayIsCleanedBeforeTheNext) {
 
 TEST_F(ToothStonePlay, TheFingerWaitsUntilTheOperationRunsAndItsToolIsAtRest) {
     Make({{0, 0, 0}});
-    testing_office::OperationState::Active(*op) = false;
+    op->ChangeState(office::OperationStep::Stop);
     Play(60);
     EXPECT_TRUE(path.empty());
     EXPECT_NE(strategy->Doing().find("waiting for the tool"), std::string::npos) << strategy->Doing();
 
-    testing_office::OperationState::Active(*op) = true;
+    op->ChangeState(office::OperationStep::Activate);
     op->transform()->SetLocalPosition({-4, -3, 0});
     op->ReturnToStartPos();  // the tool slides home: not yet
     Play(10);

@@ -17,7 +17,6 @@ namespace testing_office {
 // (the tool in hand without a finger, the operation paused).
 struct OperationState : office::ToothOperation {
     static bool& Picked(office::ToothOperation& operation) { return operation.*(&OperationState::isToolPicked); }
-    static bool& Active(office::ToothOperation& operation) { return operation.*(&OperationState::isMechanicActive); }
 };
 
 struct ToolFixture : testing_core::EngineFixture {

@@ -31,7 +31,7 @@ public:
     using ToothOperation::_dragTranslate, ToothOperation::_fingerDown, ToothOperation::_selectable,
         ToothOperation::_selectByFinger, ToothOperation::_touchDetector, ToothOperation::indicatorBlinkroutine,
         ToothOperation::isAnimated, ToothOperation::isDragged, ToothOperation::isHintEnabled,
-        ToothOperation::isMechanicActive, ToothOperation::isPressed, ToothOperation::isToolPicked,
+        ToothOperation::isPressed, ToothOperation::isToolPicked,
         ToothOperation::startGraphicsLocalPosition, ToothOperation::startHintPos, ToothOperation::startLocalPos,
         ToothOperation::startToolPosition;
 
@@ -81,7 +81,7 @@ TEST_F(ToothOperationTest, CreationKeepsTheAuthoredPoseAndSharesOneSetOfTouchObj
     ExpectNear(op->startToolPosition, {-5, -3, 0});
     ExpectNear(op->startLocalPos, {-5, -3, 0});
     ExpectNear(op->startHintPos, {0, 0.5f, 0});
-    EXPECT_TRUE(op->isMechanicActive);
+    EXPECT_TRUE(op->IsMechanicActive());
     EXPECT_TRUE(op->isMovingEnabled);
     ASSERT_TRUE(op->_selectable && op->_dragTranslate);
     EXPECT_TRUE(TestOperation::_fingerDown && TestOperation::_selectByFinger &&
@@ -220,18 +220,23 @@ TEST_F(ToothOperationTest, ProgressOfNineTenthsAndMoreIsShownAndReportedAsFull) 
 }
 
 TEST_F(ToothOperationTest, EndMechanicRaisesTheSceneWiredEndEventAfterTheDelay) {
+    using office::OperationState;
+    EXPECT_EQ(op->State(), OperationState::Running);
     op->EndMechanic(1);
     EXPECT_TRUE(op->IsFinished());
     Seconds(0.9);
     EXPECT_FALSE(Ended());
-    EXPECT_TRUE(op->isMechanicActive);
+    EXPECT_TRUE(op->IsMechanicActive());
+    EXPECT_EQ(op->State(), OperationState::Ending);
     Seconds(0.15);
     EXPECT_TRUE(Ended());
-    EXPECT_FALSE(op->isMechanicActive);
+    EXPECT_FALSE(op->IsMechanicActive());
+    EXPECT_EQ(op->State(), OperationState::Ended);
 
     op->StartMechanic();
     EXPECT_FALSE(op->IsFinished());
-    EXPECT_TRUE(op->isMechanicActive);
+    EXPECT_TRUE(op->IsMechanicActive());
+    EXPECT_EQ(op->State(), OperationState::Running);
 }
 
 TEST_F(ToothOperationTest, EndMechanicOfADestroyedOperationDoesNothing) {
@@ -283,7 +288,7 @@ TEST_F(ToothOperationTest, IdleHintWaitsForActiveMechanicAndEnabledHints) {
     op->ShowToolHint();
     EXPECT_FALSE(op->hintObject->activeSelf());
     op->isHintEnabled = true;
-    op->isMechanicActive = false;
+    op->ChangeState(office::OperationStep::Stop);
     office::InputController::Instance()->OnAwaitingNew.Raise();
     EXPECT_FALSE(op->hintObject->activeSelf());
 }

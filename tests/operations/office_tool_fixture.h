@@ -15,7 +15,6 @@ namespace testing_operations {
 // Tests put an operation into a given moment, and read it, through its runtime state.
 struct State : office::ToothOperation {
     static bool& Picked(office::ToothOperation& operation) { return operation.*(&State::isToolPicked); }
-    static bool& Active(office::ToothOperation& operation) { return operation.*(&State::isMechanicActive); }
     static bool& Animated(office::ToothOperation& operation) { return operation.*(&State::isAnimated); }
     static engine::Vec2 EndPos(office::ToothOperation& operation) { return operation.*(&State::endPos); }
 };

@@ -112,7 +112,7 @@ TEST_F(RemovePus, TheMiniGameTakesTheFirstPointInListOrderAndShowsTheAntisepticA
     Object("CloseUp")->SetActive(true);
     mini->gameObject()->SetActive(true);
     Frame();
-    EXPECT_TRUE(State::Active(*mini));
+    EXPECT_TRUE(mini->IsMechanicActive());
     EXPECT_TRUE(mini->graphicObject->activeSelf());
     engine::GameObject* a = Object("CloseUp")->transform()->Find("A")->gameObject();
     HoldTipAt(mini, {1.1f, 1.1f, 0});

@@ -47,7 +47,7 @@ struct Syringe : testing_operations::OfficeToolFixture {
 
 TEST_F(Syringe, ActivatedTheStageRunsAndTheGraphicRootFollowsThePickedTool) {
     EXPECT_TRUE(op->graphicObject->activeSelf());
-    EXPECT_TRUE(State::Active(*op));
+    EXPECT_TRUE(op->IsMechanicActive());
     EXPECT_FLOAT_EQ(State::EndPos(*op).x, 0.2f);
     HoldToolAt(op, {4, -1, 0});
     Frame();
@@ -79,7 +79,7 @@ TEST_F(Syringe, AtTheSpotItLocksOnAtItsPlaceTiltsInjectsAndTheSpotFadesAway) {
     EXPECT_NEAR(plunger->localPosition().y, 0.35f, 1e-3f);
     EXPECT_FLOAT_EQ(spot->color.a, 0);
     EXPECT_EQ(spot->transform()->localScale(), (engine::Vec3{0, 0, 0}));
-    EXPECT_FALSE(State::Active(*op));
+    EXPECT_FALSE(op->IsMechanicActive());
     EXPECT_EQ(Marks("end"), 0);
     Seconds(1.05);
     EXPECT_EQ(Marks("end"), 1);

@@ -74,7 +74,7 @@ TEST_F(XRay, AfterTheLockOnTheScannerGrowsOnTheSpotWhileItBlinksRedThenEndsAtOnc
     EXPECT_NEAR(grown.x, s.x * 1.5f + 0.5f, 1e-3f);
     EXPECT_NEAR(grown.y, s.y * 1.5f + 0.5f, 1e-3f);
     EXPECT_NEAR(grown.z, s.z * 1.5f, 1e-3f);
-    EXPECT_FALSE(testing_operations::State::Active(*op));
+    EXPECT_FALSE(op->IsMechanicActive());
     ASSERT_FALSE(reports.empty());
     EXPECT_FLOAT_EQ(reports.back(), 1);
     EXPECT_EQ(Marks("end"), 1);  // EndMechanic(0): the end event follows at once
