@@ -6,12 +6,10 @@ namespace analytics {
 
 DENTIST_REGISTER_COMPONENT(AnalyticsManager)
 
-engine::Ref<AnalyticsManager> AnalyticsManager::s_instance;
-
-AnalyticsManager* AnalyticsManager::Instance() { return s_instance.Get(); }
+AnalyticsManager* AnalyticsManager::Instance() { return engine::FindService<AnalyticsManager>(); }
 
 void AnalyticsManager::OnCreate() {
-    if (!s_instance) s_instance = this;
+    if (!Instance()) service_.Provide(*this);
     else engine::Destroy(gameObject());
     m_isAdaptersInitialized = true;
 }

@@ -9,6 +9,7 @@
 
 #include "analytics/analytics_adapter.h"
 #include "engine/core/component.h"
+#include "engine/core/services.h"
 
 namespace analytics {
 
@@ -32,7 +33,7 @@ public:
     bool IsAdaptersInitialized() const { return m_isAdaptersInitialized; }
 
 private:
-    static engine::Ref<AnalyticsManager> s_instance;
+    engine::ServiceEntry<AnalyticsManager> service_;
     // In registration order.
     std::vector<std::pair<AnalyticAdapters, std::shared_ptr<IAnalyticsAdapter>>> m_analyticsAdapters;
     bool m_isAdaptersInitialized = false;

@@ -26,12 +26,12 @@ HandSettings HandSettingsOf(const AutoplaySettings& s) {
 }
 
 bool Fading() {
-    const shell::SceneController* controller = shell::SceneController::Instance.Get();
+    const shell::SceneController* controller = shell::SceneController::Instance();
     return controller && controller->isFading;
 }
 
 bool LoadingPanelShown() {
-    const shell::PanelManager* panels = shell::PanelManager::Instance.Get();
+    const shell::PanelManager* panels = shell::PanelManager::Instance();
     if (!panels) return false;
     const shell::LoadingPanel* shown[] = {panels->loadingScreen.Get(), panels->doctorOffice.Get()};
     return std::any_of(std::begin(shown), std::end(shown),
@@ -44,7 +44,7 @@ std::string ActiveSceneName(engine::Engine& engine) {
 }
 
 engine::GameObject* ShownWinPanel() {
-    const shell::PanelManager* panels = shell::PanelManager::Instance.Get();
+    const shell::PanelManager* panels = shell::PanelManager::Instance();
     engine::GameObject* panel = panels ? panels->winPanel.Get() : nullptr;
     return panel && panel->activeInHierarchy() ? panel : nullptr;
 }

@@ -10,7 +10,6 @@ namespace {
 constexpr double kRewardEffectLifetime = 5;
 }  // namespace
 
-engine::Ref<DentistGameManager> DentistGameManager::instance_;
 bool DentistGameManager::IsNeedToStartSalivaEjectorMechanic = false;
 
 DENTIST_REGISTER_COMPONENT(DentistGameManager)
@@ -24,15 +23,15 @@ void DentistGameManager::Reflect(engine::TypeBuilder<DentistGameManager>& t) {
     ReflectLevel(t);
 }
 
-DentistGameManager* DentistGameManager::Instance() { return instance_.Get(); }
+DentistGameManager* DentistGameManager::Instance() { return engine::FindService<DentistGameManager>(); }
 
 void DentistGameManager::OnCreate() {
-    if (!instance_) instance_ = this;
+    if (!Instance()) service_.Provide(*this);
     BuildLevel();
 }
 
 void DentistGameManager::OnDispose() {
-    if (sound::SoundControl* sound = sound::SoundControl::Instance.Get()) sound->ResetWorkingEffectVolume();
+    if (sound::SoundControl* sound = sound::SoundControl::Instance()) sound->ResetWorkingEffectVolume();
 }
 
 void DentistGameManager::ShowRewardEffect(engine::Vec3 position) {

@@ -10,6 +10,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene_event.h"
+#include "engine/core/services.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -102,8 +103,7 @@ private:
     bool currentReported_ = false;  // the current operation has reported its completion
     engine::Connection rewardEnded_;
     std::vector<engine::Connection> progress_;  // OnMechanicProgress of the operations and their stages
-
-    static engine::Ref<DentistGameManager> instance_;
+    engine::ServiceEntry<DentistGameManager> service_;
 };
 
 }  // namespace office

@@ -170,7 +170,7 @@ void DentistGameManager::AttachMouth() {
 // ---- entrance ----------------------------------------------------------------------------------
 
 void DentistGameManager::OnStart() {
-    if (sound::SoundControl* sound = sound::SoundControl::Instance.Get())
+    if (sound::SoundControl* sound = sound::SoundControl::Instance())
         sound->PlayAmbient(sound::AudioDefault::Office, true, 0, false, 1, true);
 
     if (RewardCharacterMechanic* reward = rewardCharacterMechanic.Get())
@@ -232,7 +232,7 @@ void DentistGameManager::OnOperationComplete(const ToothOperation& operation) {
 
 void DentistGameManager::StartNewMechanic() {
     // A tool of the last operation may have lowered the effects; the player's volume stays saved.
-    if (sound::SoundControl* sound = sound::SoundControl::Instance.Get()) sound->ResetWorkingEffectVolume();
+    if (sound::SoundControl* sound = sound::SoundControl::Instance()) sound->ResetWorkingEffectVolume();
     if (toothOperations.empty()) return;
 
     if (ToothOperation* finished = toothOperations.front().Get()) finished->gameObject()->SetActive(false);
@@ -298,7 +298,7 @@ void DentistGameManager::CompleteLevel(RewardObject*) {
 
     if (!gameCamera) return;
     engine::DOMove(gameCamera->transform(), endCameraGamePos, startCameraMoveDuration).OnComplete([] {
-        shell::PanelManager* panels = shell::PanelManager::Instance.Get();
+        shell::PanelManager* panels = shell::PanelManager::Instance();
         if (!panels) return;
         panels->ShowWinPanel();
         shell::PlayerData* data = shell::PlayerData::Instance();
@@ -311,7 +311,7 @@ void DentistGameManager::CompleteLevel(RewardObject*) {
 
 void DentistGameManager::GoBackToReception() {
     auto load = [] {
-        if (shell::SceneController* controller = shell::SceneController::Instance.Get())
+        if (shell::SceneController* controller = shell::SceneController::Instance())
             controller->StartRoutine(controller->LoadSceneByFade(shell::GameSettings::Get().RECEPTION_SCENE_NAME));
     };
     auto* animation = homeButton ? homeButton->GetComponent<ui::ButtonBackgroundAnimation>() : nullptr;
@@ -332,7 +332,7 @@ void DentistGameManager::OnCompleteSalivaEjectorMechanic() {
 }
 
 void DentistGameManager::DisableSounds() {
-    if (sound::SoundControl* sound = sound::SoundControl::Instance.Get()) sound->ChangeSoundStatus();
+    if (sound::SoundControl* sound = sound::SoundControl::Instance()) sound->ChangeSoundStatus();
 }
 
 }  // namespace office

@@ -12,8 +12,6 @@ namespace {
 constexpr float kIdleSeconds = 3.0f;
 }  // namespace
 
-engine::Ref<InputController> InputController::_instance;
-
 DENTIST_REGISTER_COMPONENT(InputController)
 
 void InputController::Reflect(engine::TypeBuilder<InputController>& t) {
@@ -23,12 +21,13 @@ void InputController::Reflect(engine::TypeBuilder<InputController>& t) {
 }
 
 InputController* InputController::Instance() {
-    if (!_instance) engine::GameObject::Create("InputController")->AddComponent<InputController>();
-    return _instance.Get();
+    if (!engine::FindService<InputController>())
+        engine::GameObject::Create("InputController")->AddComponent<InputController>();
+    return engine::FindService<InputController>();
 }
 
 void InputController::OnCreate() {
-    if (!_instance) _instance = this;
+    if (!engine::FindService<InputController>()) service_.Provide(*this);
     _activeCamera = engine::Camera::main();
     engine::DontDestroyOnLoad(gameObject());
 }

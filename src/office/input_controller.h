@@ -4,6 +4,7 @@
 // enough, and lends the operations the camera for screen-to-world conversion. It survives scene
 // loads; the first live one is the instance.
 #include "engine/core/component.h"
+#include "engine/core/services.h"
 #include "engine/core/event.h"
 #include "engine/render/camera.h"
 
@@ -39,7 +40,7 @@ public:
 private:
     engine::Routine CheckHoldingFinger();
 
-    static engine::Ref<InputController> _instance;
+    engine::ServiceEntry<InputController> service_;
 };
 
 }  // namespace office

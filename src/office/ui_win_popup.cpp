@@ -90,7 +90,7 @@ void UIWinPopup::FillProgressBar() {
     engine::Ref<UIWinPopup> self(this);
     progressBarTweener = engine::DOFillAmount(progressBar.Get(), 1, kFillTime).OnComplete([self] {
         if (!self || !self->isAutoRedirect) return;
-        if (shell::PanelManager* panels = shell::PanelManager::Instance.Get()) panels->GoBackToReception();
+        if (shell::PanelManager* panels = shell::PanelManager::Instance()) panels->GoBackToReception();
     });
 }
 

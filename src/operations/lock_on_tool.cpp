@@ -49,7 +49,7 @@ void LockOnTool::RequestEffect(const std::shared_ptr<engine::AudioClip>& clip) {
 }
 
 void LockOnTool::StopEffect() {
-    if (sound::SoundControl* sound = sound::SoundControl::Instance.Get()) sound->StopEffect();
+    if (sound::SoundControl* sound = sound::SoundControl::Instance()) sound->StopEffect();
 }
 
 void LockOnTool::StopToolPulse() {

@@ -137,7 +137,7 @@ void SpotsOperation::AimHintAtFirstTarget() {
 }
 
 void SpotsOperation::PlayToolClipAtEffectVolume(float factor) {
-    if (sound::SoundControl* soundControl = sound::SoundControl::Instance.Get()) {
+    if (sound::SoundControl* soundControl = sound::SoundControl::Instance()) {
         soundControl->SetWorkingEffectVolume(factor);
         soundControl->PlayCustomEffectClip(toolAudioClip, std::nullopt, false);
     }

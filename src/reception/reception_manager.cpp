@@ -25,7 +25,6 @@
 namespace reception {
 namespace {
 
-engine::Ref<ReceptionManager> instance;
 constexpr float kBrightenSeconds = 1.0f;
 constexpr float kFadeInSeconds = 0.1f;
 constexpr float kLeaveFadeSeconds = 1.0f;
@@ -61,15 +60,13 @@ void ReceptionManager::Reflect(engine::TypeBuilder<ReceptionManager>& t) {
         .Method("SelectNewCharacter", &C::SelectNewCharacter);
 }
 
-ReceptionManager* ReceptionManager::Instance() { return instance.Get(); }
+ReceptionManager* ReceptionManager::Instance() { return engine::FindService<ReceptionManager>(); }
 
 void ReceptionManager::OnCreate() {
-    if (!instance) instance = this;
+    if (!Instance()) service_.Provide(*this);
 }
 
-void ReceptionManager::OnDispose() {
-    if (instance.Get() == this) instance = nullptr;
-}
+void ReceptionManager::OnDispose() { service_.Withdraw(); }
 
 void ReceptionManager::OnStart() {
     if (auto* panel = ui::UISettingsPanel::OfPanelManager())
@@ -78,7 +75,7 @@ void ReceptionManager::OnStart() {
     if (auto* background = BackgroundAnimationOf(settingsButton.Get()))
         backgroundGone_ = background->OnBackgroundDisappear.Connect([this] { StartAutoRedirect(); });
     SetSettingsRaycast(true);
-    if (shell::PanelManager* panels = shell::PanelManager::Instance.Get()) panels->DisableWinPanel();
+    if (shell::PanelManager* panels = shell::PanelManager::Instance()) panels->DisableWinPanel();
 
     shell::PlayerData* data = shell::PlayerData::Instance();
     const bool firstStart = data->isFirstStart->Value();
@@ -91,7 +88,7 @@ void ReceptionManager::OnStart() {
     } else {
         RestoreQueue();
     }
-    if (sound::SoundControl* control = sound::SoundControl::Instance.Get())
+    if (sound::SoundControl* control = sound::SoundControl::Instance())
         control->PlayAmbient(sound::AudioDefault::Reception, true, 0, false, 1, true);
     ShowFrontCard();
     if (!charactersSequence.empty() && charactersSequence[0]) {
@@ -276,7 +273,7 @@ engine::Routine ReceptionManager::MoveCharacterToPos(engine::Ref<Character> char
 
 engine::Routine ReceptionManager::PlayCharacterComingSound() {
     co_await engine::WaitSeconds(kArrivalDelay);
-    sound::SoundControl* control = sound::SoundControl::Instance.Get();
+    sound::SoundControl* control = sound::SoundControl::Instance();
     if (!control || characterComingClips.empty()) co_return;
     const int last = static_cast<int>(characterComingClips.size()) - 1;
     const int pick = engine::GameRandom().Range(0, std::max(last, 1));
@@ -309,7 +306,7 @@ engine::Routine ReceptionManager::FillProgressBar() {
     engine::Ref<ReceptionManager> self(this);
     progressBarTweener = engine::DOFillAmount(progressBar.Get(), 1.0f, kBarSeconds).OnComplete([self] {
         if (!self) return;
-        engine::GameObject* panel = shell::PanelManager::Instance ? shell::PanelManager::Instance->settingsPanel.Get() : nullptr;
+        engine::GameObject* panel = shell::PanelManager::Instance() ? shell::PanelManager::Instance()->settingsPanel.Get() : nullptr;
         if (panel && panel->activeInHierarchy()) {
             if (self->progressBar) self->progressBar->SetFillAmount(0);
             return;
@@ -352,9 +349,9 @@ engine::Routine ReceptionManager::StartGame() {
         engine::Ref<ui::UIPickAnimation> picked(pick);
         while (picked && picked->isPlaying) co_await engine::NextFixedStep();
     }
-    shell::PanelManager* panels = shell::PanelManager::Instance.Get();
+    shell::PanelManager* panels = shell::PanelManager::Instance();
     if (panels && panels->doctorOffice) panels->doctorOffice->gameObject()->SetActive(true);
-    if (shell::SceneController* controller = shell::SceneController::Instance.Get())
+    if (shell::SceneController* controller = shell::SceneController::Instance())
         if (!charactersSequence.empty() && charactersSequence.back())
             controller->StartRoutine(controller->LoadSceneByFade(charactersSequence.back()->sceneName));
     SelectNextCharacterWithoutMovingSequence();
@@ -376,7 +373,7 @@ void ReceptionManager::OpenSettingsPanel() {
     auto* background = BackgroundAnimationOf(settingsButton.Get());
     engine::RectTransform* target = background ? background->ButtonBackground() : nullptr;
     ButtonAnimationWithAction(target, [] {
-        if (shell::PanelManager* panels = shell::PanelManager::Instance.Get()) panels->ShowSettingsPanel();
+        if (shell::PanelManager* panels = shell::PanelManager::Instance()) panels->ShowSettingsPanel();
     });
 }
 

@@ -22,6 +22,7 @@
 #include "engine/audio/audio_asset.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/services.h"
 #include "engine/tween/tween_handle.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -70,6 +71,7 @@ public:
 
 private:
     using Character = office::AnimalDentistCharacter;
+    engine::ServiceEntry<ReceptionManager> service_;
     void RestoreQueue();
     std::vector<std::string> WholeOrder(const std::vector<std::string>& saved) const;
     void SaveContainerOrder();

@@ -17,7 +17,7 @@ void UICallPopup::Reflect(engine::TypeBuilder<UICallPopup>& t) {
 }
 
 void UICallPopup::OnActivate() {
-    if (sound::SoundControl* control = sound::SoundControl::Instance.Get()) control->PauseAmbient();
+    if (sound::SoundControl* control = sound::SoundControl::Instance()) control->PauseAmbient();
     if (closeButtonImage) {
         closeButtonImage->color = engine::Color::White();
         closeButtonImage->transform()->SetLocalScale({1, 1, 1});

@@ -108,7 +108,7 @@ engine::Routine UIIncomingCallPopup::HideAfter(engine::Ref<UIIncomingCallPopup> 
 }
 
 void UIIncomingCallPopup::AcceptCall() {
-    sound::SoundControl* control = sound::SoundControl::Instance.Get();
+    sound::SoundControl* control = sound::SoundControl::Instance();
     StopRoutine(autoHideRoutine);
     if (isAcceptButtonClicked) {
         if (control) control->StopVoice();

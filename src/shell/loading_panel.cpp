@@ -17,7 +17,7 @@ void LoadingPanel::Reflect(engine::TypeBuilder<LoadingPanel>& t) {
 }
 
 void LoadingPanel::OnCreate() {
-    if (SceneController* controller = SceneController::Instance.Get())
+    if (SceneController* controller = SceneController::Instance())
         loadingStarted_ =
             controller->OnBeforeLoadingProcessStarted.Connect(this, &LoadingPanel::StartLoadingProgressRoutine);
 }
@@ -36,7 +36,7 @@ engine::Routine LoadingPanel::LoadingRoutine() {
         co_await engine::NextFrame();
         if (progress >= 1) break;
     }
-    if (PanelManager* panels = PanelManager::Instance.Get()) HidePanel(*panels);
+    if (PanelManager* panels = PanelManager::Instance()) HidePanel(*panels);
 }
 
 void UILoadingScreen::HidePanel(PanelManager& panels) { panels.DisableLoadingPanel(); }

@@ -13,7 +13,7 @@ namespace shell {
 
 DENTIST_REGISTER_COMPONENT(PanelManager)
 
-engine::Ref<PanelManager> PanelManager::Instance;
+PanelManager* PanelManager::Instance() { return engine::FindService<PanelManager>(); }
 
 void PanelManager::Reflect(engine::TypeBuilder<PanelManager>& t) {
     t.Field("captchaPanel", &PanelManager::captchaPanel)
@@ -36,7 +36,7 @@ void PanelManager::Reflect(engine::TypeBuilder<PanelManager>& t) {
 }
 
 void PanelManager::OnCreate() {
-    if (!Instance) Instance = this;
+    if (!Instance()) service_.Provide(*this);
 }
 
 // The panels come from scene data: a missing one is an error line and the game goes on.
@@ -69,7 +69,7 @@ void PanelManager::ShowSettingsPanel() {
 }
 
 void PanelManager::GoBackToReception() {
-    if (SceneController* controller = SceneController::Instance.Get())
+    if (SceneController* controller = SceneController::Instance())
         controller->StartRoutine(controller->LoadSceneByFade(GameSettings::Get().RECEPTION_SCENE_NAME));
 }
 

@@ -2,6 +2,7 @@
 // PanelManager: the shared overlay panels of the persistent scene (loading screens, settings,
 // parental gate, win popup); its operations are called from code or wired to buttons.
 #include "engine/core/component.h"
+#include "engine/core/services.h"
 
 namespace ui {
 class UICaptchaPopup;
@@ -23,7 +24,8 @@ public:
     engine::Ref<UIDoctorOfficeBackground> doctorOffice;
     engine::Ref<engine::GameObject> winPanel;
 
-    static engine::Ref<PanelManager> Instance;
+    // The live panel manager, or null.
+    static PanelManager* Instance();
 
     void OnCreate() override;
 
@@ -38,6 +40,8 @@ public:
 
 private:
     template <typename T> static T* Panel(engine::Ref<T>& panel, const char* field);
+
+    engine::ServiceEntry<PanelManager> service_;
 };
 
 }  // namespace shell

@@ -11,23 +11,21 @@ namespace shell {
 
 DENTIST_REGISTER_COMPONENT(PlayerData)
 
-engine::Ref<PlayerData> PlayerData::s_instance;
-
 PlayerData* PlayerData::Instance() {
-    if (PlayerData* live = s_instance.Get()) return live;
+    if (PlayerData* live = engine::FindService<PlayerData>()) return live;
     if (PlayerData* found = engine::GameObject::FindObjectOfType<PlayerData>(true)) {
-        s_instance = found;
+        found->service_.Provide(*found);
         found->Setup();
         return found;
     }
     engine::GameObject* holder = engine::GameObject::Create(fmt::format("[{0}]", "PlayerData"));
     holder->AddComponent<PlayerData>();  // its OnCreate makes it the holder
-    return s_instance.Get();
+    return engine::FindService<PlayerData>();
 }
 
 void PlayerData::OnCreate() {
-    if (s_instance) return;
-    s_instance = this;
+    if (engine::FindService<PlayerData>()) return;
+    service_.Provide(*this);
     Setup();
     SaveAll();
 }

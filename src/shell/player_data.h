@@ -1,10 +1,12 @@
 #pragma once
-// PlayerData: the one holder of every saved record, reached through PlayerData::Instance().
+// PlayerData: the one holder of every saved record, reached through PlayerData::Instance() (the
+// engine's service table).
 // A holder belongs to the scene it lives in; when that scene unloads, the next Instance() makes
 // a new one, which reloads every value from the store.
 #include <memory>
 
 #include "engine/core/component.h"
+#include "engine/core/services.h"
 #include "shell/player_prefs_data.h"
 #include "shell/saved_records.h"
 
@@ -42,7 +44,7 @@ public:
 private:
     template <typename F> void ForEachRecord(F f);
     void ClampCounters();
-    static engine::Ref<PlayerData> s_instance;
+    engine::ServiceEntry<PlayerData> service_;
 };
 
 }  // namespace shell

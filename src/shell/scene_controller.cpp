@@ -28,7 +28,7 @@ engine::SceneManager& Scenes() { return engine::Engine::Current()->scenes(); }
 
 }  // namespace
 
-engine::Ref<SceneController> SceneController::Instance;
+SceneController* SceneController::Instance() { return engine::FindService<SceneController>(); }
 
 void SceneController::Reflect(engine::TypeBuilder<SceneController>& t) {
     t.Field("faderCanvasGroup", &SceneController::faderCanvasGroup)
@@ -36,7 +36,7 @@ void SceneController::Reflect(engine::TypeBuilder<SceneController>& t) {
         .Field("persistentLevelName", &SceneController::persistentLevelName);
 }
 
-SceneController::SceneController() { Instance = this; }
+SceneController::SceneController() { service_.Provide(*this); }
 
 void SceneController::OnStart() {
     engine::ApplicationSettings& app = engine::ApplicationSettings::Get();

@@ -9,6 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/services.h"
 #include "engine/ui/canvas_group.h"
 
 namespace shell {
@@ -19,7 +20,7 @@ class SceneController : public engine::Behaviour {
     DENTIST_COMPONENT(SceneController, engine::Behaviour)
 public:
     static void Reflect(engine::TypeBuilder<SceneController>& t);
-    // Becomes Instance before any hook runs, so the persistent scene can subscribe in OnCreate.
+    // Becomes the instance before any hook runs, so the persistent scene can subscribe in OnCreate.
     SceneController();
 
     engine::Event<> OnBeforeSceneUnload;
@@ -31,7 +32,8 @@ public:
     std::string persistentLevelName;
     bool isFading = false;
 
-    static engine::Ref<SceneController> Instance;
+    // The live scene controller (the latest made), or null.
+    static SceneController* Instance();
 
     void OnStart() override;
     void OnDispose() override;
@@ -55,6 +57,7 @@ private:
     // False, with an error line, for a scene the build list lacks; the active scene then stays.
     bool CanSwitchTo(const std::string& sceneName) const;
 
+    engine::ServiceEntry<SceneController> service_;
     std::optional<std::string> changingTo_;  // the scene of the change that runs
 };
 

@@ -15,7 +15,7 @@ void ButtonSound::Reflect(engine::TypeBuilder<ButtonSound>& t) {
 
 void ButtonSound::PlaySoundEffect() {
     if (!shell::PlayerData::Instance()->settings->Value().isSoundEnable) return;
-    SoundControl* control = SoundControl::Instance.Get();
+    SoundControl* control = SoundControl::Instance();
     if (control && buttonPressedAudioClip) control->PlayOnExtraVoice(buttonPressedAudioClip);
 }
 

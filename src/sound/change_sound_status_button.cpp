@@ -33,7 +33,7 @@ void ChangeSoundStatusButton::OnActivate() {
 void ChangeSoundStatusButton::OnDeactivate() { click_.Disconnect(); }
 
 void ChangeSoundStatusButton::ChangeSoundStatus() {
-    if (SoundControl* control = SoundControl::Instance.Get()) control->ChangeSoundStatus();
+    if (SoundControl* control = SoundControl::Instance()) control->ChangeSoundStatus();
     UpdateView();
 }
 

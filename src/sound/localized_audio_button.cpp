@@ -24,7 +24,7 @@ void LocalizedAudioButton::PlayLocalizedClip() {
     if (!localizationComponent) return;
     auto clip = LocalizedClip(localizationComponent->term);
     // Spoken at once, over no other line: the child pressed for it.
-    if (SoundControl* control = SoundControl::Instance.Get()) control->SayNow(clip);
+    if (SoundControl* control = SoundControl::Instance()) control->SayNow(clip);
 }
 
 }  // namespace sound

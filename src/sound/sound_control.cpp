@@ -34,7 +34,7 @@ const SoundMix& MixOr(const std::shared_ptr<SoundMix>& mix) {
 
 }  // namespace
 
-engine::Ref<SoundControl> SoundControl::Instance;
+SoundControl* SoundControl::Instance() { return engine::FindService<SoundControl>(); }
 
 void SoundControl::Reflect(engine::TypeBuilder<SoundControl>& t) {
     t.Field("ambientSource", &SoundControl::ambientSource)
@@ -64,7 +64,7 @@ void SoundControl::Reflect(engine::TypeBuilder<SoundControl>& t) {
 }
 
 void SoundControl::OnCreate() {
-    if (!Instance) Instance = this;
+    if (!Instance()) service_.Provide(*this);
     else engine::Destroy(gameObject());
     SyncSoundWithSettings();
     // The effects and voice sources sit on children, which are not active yet while this object
@@ -73,7 +73,7 @@ void SoundControl::OnCreate() {
     if (voiceSource) voiceSource->SetMute(!Saved().isSoundEnable);
     if (ambientSource) ambientSource->SetVolume(0);
     if (effectsSource) effectsSource->SetVolume(0);
-    if (Instance.Get() == this) engine::AudioModule::CurrentMixer().SetLimiter(MixOr(soundMix).Limiter());
+    if (Instance() == this) engine::AudioModule::CurrentMixer().SetLimiter(MixOr(soundMix).Limiter());
 }
 
 void SoundControl::OnStart() {
@@ -188,7 +188,7 @@ void SoundControl::PlayEffectEntry(const AudioData* entry, const std::string& na
 }
 
 void SoundControl::PlayEffectOnce(std::shared_ptr<engine::AudioClip> clip) {
-    if (SoundControl* control = Instance.Get()) control->PlayCustomEffectClip(std::move(clip), std::nullopt, false);
+    if (SoundControl* control = Instance()) control->PlayCustomEffectClip(std::move(clip), std::nullopt, false);
 }
 
 void SoundControl::PlayCustomEffectClip(std::shared_ptr<engine::AudioClip> clip, std::optional<float>,
@@ -264,7 +264,7 @@ bool SoundControl::IsEffectPlaying() const { return effectsSource && effectsSour
 // ---- voice lines --------------------------------------------------------------------------------
 
 void SoundControl::Say(VoiceLine line) {
-    SoundControl* control = Instance.Get();
+    SoundControl* control = Instance();
     if (!control) return;
     const std::string& term = MixOr(control->soundMix).lines.Term(line);
     if (!term.empty()) control->SayClip(LocalizedClip(term));

@@ -8,8 +8,8 @@
 // the master limiter come from the SoundMix asset. Music replaced while it plays is not cut: it carries on on
 // the fading source from where it was and fades out over musicFadeSeconds while the new music
 // starts. The saved "Settings" record decides mute (isSoundEnable) and
-// both volumes, which Tick applies every frame. Callers reach it through Instance and skip the
-// sound when there is none.
+// both volumes, which Tick applies every frame. Callers reach it through Instance() (the engine's
+// service table) and skip the sound when there is none.
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +19,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/resources.h"
+#include "engine/core/services.h"
 #include "sound/audio_info.h"
 #include "sound/sound_mix.h"
 #include "sound/voice_channel.h"
@@ -41,7 +42,8 @@ public:
     std::shared_ptr<AudioInfo> audioInfo;
     std::shared_ptr<SoundMix> soundMix;
 
-    static engine::Ref<SoundControl> Instance;
+    // The live sound control, or null.
+    static SoundControl* Instance();
 
     const std::shared_ptr<engine::Template>& AnotherAudioSourceTemplate() const { return anotherAudioSourceTemplate; }
 
@@ -120,6 +122,7 @@ private:
     engine::AudioSource* ExtraVoiceOf(const engine::AudioClip& clip) const;
     void TickVoices();
 
+    engine::ServiceEntry<SoundControl> service_;
     VoiceChannel voice_;
     std::vector<engine::Ref<engine::AudioSource>> extraVoices_;
     double fadeLeft_ = 0;

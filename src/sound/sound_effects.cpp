@@ -32,7 +32,7 @@ void SoundEffects::OnActivate() {
 void SoundEffects::OnDeactivate() { click_.Disconnect(); }
 
 void SoundEffects::StartEffect() {
-    SoundControl* control = SoundControl::Instance.Get();
+    SoundControl* control = SoundControl::Instance();
     if (!control) return;
     if (audioDefault != AudioDefault::Custom) control->PlayEffect(audioDefault);
     else control->PlayEffect(audioIdForCustom);

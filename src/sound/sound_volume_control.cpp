@@ -22,7 +22,7 @@ void SoundVolumeControl::OnActivate() {
 void SoundVolumeControl::OnDeactivate() { valueChanged_.Disconnect(); }
 
 void SoundVolumeControl::ChangeVolume(float newValue) {
-    if (SoundControl* control = SoundControl::Instance.Get()) control->SetVolumeCoefficient(newValue);
+    if (SoundControl* control = SoundControl::Instance()) control->SetVolumeCoefficient(newValue);
 }
 
 }  // namespace sound

@@ -10,7 +10,7 @@ namespace ui {
 
 UICaptchaPopup* GateAccess::Get(const engine::Component& asker,
                                 const std::shared_ptr<engine::Template>& captchaTemplate) {
-    if (shell::PanelManager* panels = shell::PanelManager::Instance.Get()) return panels->captchaPanel.Get();
+    if (shell::PanelManager* panels = shell::PanelManager::Instance()) return panels->captchaPanel.Get();
     // One copy serves every request; a new copy opens as it is made, drawing its sum then.
     if (!ownGate_ && captchaTemplate)
         if (engine::GameObject* copy = engine::Instantiate(*captchaTemplate, asker.transform()->parent()))

@@ -36,7 +36,7 @@ void UIRateUS::OnStart() {
 }
 
 void UIRateUS::OpenRateUsURL() {
-    shell::PanelManager* panels = shell::PanelManager::Instance.Get();
+    shell::PanelManager* panels = shell::PanelManager::Instance();
     UICaptchaPopup* gate = panels ? panels->captchaPanel.Get() : nullptr;
     if (!gate) {
         engine::Log::Warning("UIRateUS: no parental gate; nothing opens");

@@ -19,7 +19,7 @@ void UISettingsPanel::Reflect(engine::TypeBuilder<UISettingsPanel>& t) {
 }
 
 UISettingsPanel* UISettingsPanel::OfPanelManager() {
-    shell::PanelManager* panels = shell::PanelManager::Instance.Get();
+    shell::PanelManager* panels = shell::PanelManager::Instance();
     engine::GameObject* panel = panels ? panels->settingsPanel.Get() : nullptr;
     return panel ? panel->GetComponent<UISettingsPanel>() : nullptr;
 }

@@ -40,8 +40,8 @@ struct Persistent : shell_test::ShellWorld {
         sceneData[kReception] = R"({"objects": [{"id": 1, "name": "Reception"}]})";
         sceneData[kOffice] = R"({"objects": [{"id": 1, "name": "Office"}]})";
     }
-    SceneController* controller() const { return SceneController::Instance.Get(); }
-    PanelManager* panels() const { return PanelManager::Instance.Get(); }
+    SceneController* controller() const { return SceneController::Instance(); }
+    PanelManager* panels() const { return PanelManager::Instance(); }
     engine::CanvasGroup* fader() const { return controller()->faderCanvasGroup.Get(); }
     float alpha() const { return fader()->GetAlpha(); }
     // A fade ends once the alpha is approximately at its target.

@@ -82,8 +82,8 @@ TEST_F(ShippedShell, FirstStartAsksForConsentThenTheControllerTakesOver) {
     screens[0]->acceptButton->Press();
     Frame();
     ASSERT_EQ(engine.scenes().GetActiveScene()->name(), "Scene_Persistent");
-    SceneController* controller = SceneController::Instance.Get();
-    PanelManager* panels = PanelManager::Instance.Get();
+    SceneController* controller = SceneController::Instance();
+    PanelManager* panels = PanelManager::Instance();
     ASSERT_TRUE(controller && panels && controller->faderCanvasGroup);
     ASSERT_TRUE(panels->loadingScreen && panels->doctorOffice && panels->winPanel && panels->settingsPanel &&
                 panels->captchaPanel);

@@ -8,18 +8,18 @@ using SoundControlMusic = SoundFixture;
 
 TEST_F(SoundControlMusic, FirstServiceIsTheInstanceAndASecondRemovesItself) {
     MakeControl();
-    EXPECT_EQ(sound::SoundControl::Instance.Get(), control);
+    EXPECT_EQ(sound::SoundControl::Instance(), control);
     engine::Ref<sound::SoundControl> second(MakeControl());
     Frame();
     EXPECT_FALSE(second);
-    EXPECT_EQ(sound::SoundControl::Instance.Get(), control);
+    EXPECT_EQ(sound::SoundControl::Instance(), control);
 
     engine::Destroy(control->gameObject());
     Frame();
-    EXPECT_FALSE(sound::SoundControl::Instance);
+    EXPECT_FALSE(sound::SoundControl::Instance());
     control = nullptr;
     MakeControl();
-    EXPECT_EQ(sound::SoundControl::Instance.Get(), control);
+    EXPECT_EQ(sound::SoundControl::Instance(), control);
 }
 
 TEST_F(SoundControlMusic, SourcesStartSilentAndFollowTheSavedCoefficientsEveryFrame) {

@@ -129,7 +129,7 @@ TEST_F(PrivacyPolicyTest, TheOutsideAddressOpensOnlyAfterTheRightAnswerWhereverT
 TEST_F(PrivacyPolicyTest, WithoutAPanelManagerTheClicksShareOneGateThatShowsTheSumItDrew) {
     engine::Destroy(panels->gameObject());
     Frame();
-    ASSERT_FALSE(shell::PanelManager::Instance);
+    ASSERT_FALSE(shell::PanelManager::Instance());
     std::vector<std::string> drawn;
     struct RestoreSink {
         engine::Log::Sink saved;

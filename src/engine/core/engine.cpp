@@ -43,6 +43,8 @@ Engine::~Engine() {
 
 Engine* Engine::Current() { return g_engine; }
 
+Services* CurrentServices() { return g_engine ? &g_engine->services() : nullptr; }
+
 void Engine::AdvanceClocks(double dt) {
     time_.deltaTime = dt;
     time_.time += dt;

@@ -149,13 +149,6 @@ T* CurrentModule(bool make) {
     return make ? &e->Module<T>() : e->FindModule<T>();
 }
 
-// The current engine's service T; null when there is no engine or nobody provides T.
-template <typename T>
-T* FindService() {
-    Engine* e = Engine::Current();
-    return e ? e->services().Find<T>() : nullptr;
-}
-
 // Shorthands for the current engine.
 void Destroy(GameObject* object, double delaySeconds = 0);
 void Destroy(Component* component);

@@ -30,4 +30,41 @@ private:
     std::unordered_map<std::type_index, void*> slots_;
 };
 
+// The current engine's table; null when there is no engine.
+Services* CurrentServices();
+
+// The current engine's service T; null when there is no engine or nobody provides T.
+template <typename T>
+T* FindService() {
+    Services* table = CurrentServices();
+    return table ? table->Find<T>() : nullptr;
+}
+
+// A provider's own entry, held as a member of the service: Provide puts the service into the
+// current engine's table, and the entry withdraws it from that same table at Withdraw or when it
+// dies, so a destroyed service counts as absent.
+template <typename T>
+class ServiceEntry {
+public:
+    ServiceEntry() = default;
+    ServiceEntry(const ServiceEntry&) = delete;
+    ServiceEntry& operator=(const ServiceEntry&) = delete;
+    ~ServiceEntry() { Withdraw(); }
+
+    void Provide(T& service) {
+        Withdraw();
+        table_ = CurrentServices();
+        service_ = &service;
+        if (table_) table_->Provide(service);
+    }
+    void Withdraw() {
+        if (table_) table_->Withdraw(*service_);
+        table_ = nullptr;
+    }
+
+private:
+    Services* table_ = nullptr;
+    T* service_ = nullptr;
+};
+
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 struct Counter {
@@ -23,6 +25,24 @@ TEST(Services, FoundThroughTheirOwnEngineOnlyAndWithdrawnByTheirProvider) {
         e.services().Provide(first);
     }
     engine::Engine next;
+    EXPECT_EQ(engine::FindService<Counter>(), nullptr);
+}
+
+TEST(Services, AnEntryWithdrawsItsServiceFromTheTableItWasProvidedTo) {
+    Counter counter;
+    engine::Engine first;
+    auto entry = std::make_unique<engine::ServiceEntry<Counter>>();
+    entry->Provide(counter);
+    {
+        engine::Engine second;  // current while the entry dies: the first table is the one cleared
+        EXPECT_EQ(engine::FindService<Counter>(), nullptr);
+        entry.reset();
+    }
+    EXPECT_EQ(first.services().Find<Counter>(), nullptr);
+
+    engine::ServiceEntry<Counter> again;
+    again.Provide(counter);
+    again.Withdraw();
     EXPECT_EQ(engine::FindService<Counter>(), nullptr);
 }
 
