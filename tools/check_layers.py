@@ -1,29 +1,28 @@
 #!/usr/bin/env python3
-"""Checks the include structure of src/: no cycle between modules (engine/<sub> folders and the
+"""Checks the include structure of src/ (or `--src DIR`): no cycle between modules (engine/<sub> folders and the
 game's folders), at most a third of the sources reaching the JSON library through
 their includes, and no game source reaching SDL. `--report` prints the figures and the edges."""
 import os
 import re
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-SRC = os.path.join(ROOT, "src")
+SRC = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "src")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 JSON_HEADER = "nlohmann/json.hpp"
 JSON_SHARE = 1 / 3
 GAME = {"shell", "office", "operations", "reception", "sound", "analytics", "ui", "autoplay", "app"}
 
 
-def module(path):
-    parts = os.path.relpath(path, SRC).split(os.sep)
+def module(path, src):
+    parts = os.path.relpath(path, src).split(os.sep)
     if parts[0] != "engine":
         return parts[0]
     return "engine/" + parts[1]
 
 
-def read_sources():
+def read_sources(src):
     files = {}
-    for folder, _, names in os.walk(SRC):
+    for folder, _, names in os.walk(src):
         for name in names:
             if name.endswith((".h", ".cpp")):
                 path = os.path.join(folder, name)
@@ -32,19 +31,19 @@ def read_sources():
     return files
 
 
-def resolve(path, kind, target):
+def resolve(path, kind, target, src):
     if kind == "<":
         return None
-    for base in (os.path.dirname(path), SRC):
+    for base in (os.path.dirname(path), src):
         candidate = os.path.normpath(os.path.join(base, target))
         if os.path.exists(candidate):
             return candidate
     return None
 
 
-def closure(files):
+def closure(files, src):
     """For each file, the set of system headers it reaches through project includes."""
-    direct = {p: [resolve(p, k, t) for k, t in incs] for p, incs in files.items()}
+    direct = {p: [resolve(p, k, t, src) for k, t in incs] for p, incs in files.items()}
     system = {p: {t for k, t in incs if k == "<"} for p, incs in files.items()}
     memo = {}
 
@@ -65,14 +64,14 @@ def closure(files):
     return {p: reach(p, set()) for p in files}
 
 
-def module_edges(files):
+def module_edges(files, src):
     edges = {}
     for path, incs in files.items():
         for kind, target in incs:
-            other = resolve(path, kind, target)
-            if other and module(other) != module(path):
-                edges.setdefault((module(path), module(other)), []).append(
-                    (os.path.relpath(path, SRC), os.path.relpath(other, SRC)))
+            other = resolve(path, kind, target, src)
+            if other and module(other, src) != module(path, src):
+                edges.setdefault((module(path, src), module(other, src)), []).append(
+                    (os.path.relpath(path, src), os.path.relpath(other, src)))
     return edges
 
 
@@ -111,13 +110,14 @@ def cycles(edges):
 
 
 def main():
-    files = read_sources()
-    reached = closure(files)
+    src = os.path.abspath(sys.argv[sys.argv.index("--src") + 1]) if "--src" in sys.argv else SRC
+    files = read_sources(src)
+    reached = closure(files, src)
     sources = [p for p in files if p.endswith(".cpp")]
     json_sources = [p for p in sources if JSON_HEADER in reached[p]]
-    sdl_game = sorted(os.path.relpath(p, SRC) for p in files
-                      if module(p) in GAME and any(h.startswith("SDL") for h in reached[p]))
-    edges = module_edges(files)
+    sdl_game = sorted(os.path.relpath(p, src) for p in files
+                      if module(p, src) in GAME and any(h.startswith("SDL") for h in reached[p]))
+    edges = module_edges(files, src)
     loops = cycles(edges)
     problems = []
     for group in loops:
