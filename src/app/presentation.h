@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/rect.h"
+#include "engine/core/rect.h"
 
 namespace engine {
 class DisplayBackend;

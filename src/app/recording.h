@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/rect.h"
 #include "engine/render/display_backend.h"
-#include "engine/render/rect.h"
 #include "shell/accessibility.h"
 
 namespace app {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/render/rect.h"
+#include "engine/core/rect.h"
 #include "engine/services/screen.h"
 #include "engine/ui/rect_transform.h"
 

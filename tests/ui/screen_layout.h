@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/render/rect.h"
+#include "engine/core/rect.h"
 #include "engine/services/screen.h"
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/rect_transform.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/render/rect.h"
+#include "engine/core/rect.h"
 
 namespace engine {
 

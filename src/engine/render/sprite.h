@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/rect.h"
 #include "engine/core/resources.h"
-#include "engine/render/rect.h"
 #include "engine/render/texture.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/event.h"
-#include "engine/render/rect.h"
+#include "engine/core/rect.h"
 
 namespace engine {
 

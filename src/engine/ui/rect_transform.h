@@ -7,8 +7,8 @@
 // object through the Transform interface moves its anchored position too.
 // Data: "transform": {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
 //                     "anchoredPosition": [0, 0], "sizeDelta": [100, 100], "rotation": ..., "scale": ...}
+#include "engine/core/rect.h"
 #include "engine/core/transform.h"
-#include "engine/render/rect.h"
 #include "engine/tween/tween_targets.h"
 
 namespace engine {

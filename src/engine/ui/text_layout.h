@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "engine/render/rect.h"
+#include "engine/core/rect.h"
 #include "engine/services/image_file.h"
 #include "engine/ui/rich_text.h"
 
