@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/pointer_input.h"
@@ -217,10 +218,17 @@ void ToothOperation::PrintWorldPos(engine::Vec3 position) { _lastPressedPos = po
 
 // ---- picking up, dragging, putting back ----------------------------------------------------------
 
+void ToothOperation::ChangeHand(HandStep step) {
+    if (std::optional<ToolHand> next = NextHand(hand_, step)) hand_ = *next;
+    else
+        engine::Log::Error("{}: hand step {} refused in hand state {}", gameObject()->name(), static_cast<int>(step),
+                           static_cast<int>(hand_));
+}
+
 void ToothOperation::OnPress(const engine::PointerEvent&) {
-    finishingStep_ = false;
+    ChangeHand(HandStep::Press);
     if (!BeginPickUp()) return;
-    isToolPicked = true;
+    ChangeHand(HandStep::Pick);
     StopHintTool();
     if (iconObject) iconObject->SetActive(false);
     SetActiveView();
@@ -238,7 +246,7 @@ void ToothOperation::SetActiveView() {
     moveToPressedPosTween = engine::DOLocalMove(graphicObject->transform(), HeldGraphicPosition(finger), kGraphicTweenTime)
                                 .OnComplete([self] {
                                     engine::Vec3 now;
-                                    if (self && self->graphicObject && self->isToolPicked && self->FingerWorldPoint(now))
+                                    if (self && self->graphicObject && self->IsToolPicked() && self->FingerWorldPoint(now))
                                         self->graphicObject->transform()->SetLocalPosition(self->HeldGraphicPosition(now));
                                 });
 }
@@ -288,33 +296,31 @@ void ToothOperation::CorrectRotation() {
 
 void ToothOperation::OnRelease(const engine::PointerEvent&) {
     if (hintObject) hintObject->transform()->SetLocalPosition(startHintPos);
-    if (isToolPicked && shell::Accessibility::Is(shell::AccessOption::SteadyHands) && WorkingPointOnTarget()) {
-        finishingStep_ = true;
+    if (IsToolPicked() && shell::Accessibility::Is(shell::AccessOption::SteadyHands) && WorkingPointOnTarget()) {
+        ChangeHand(HandStep::HoldToFinish);
         finishingSeconds_ = 0;
         return;
     }
-    isToolPicked = false;
+    ChangeHand(HandStep::Drop);
     OnMouseUpAction();
 }
 
 void ToothOperation::OnClick(const engine::PointerEvent&) {
-    if (!finishingStep_) OnMouseUpAction();
+    if (!IsFinishingStep()) OnMouseUpAction();
 }
 
+// An operation that puts the tool away itself during the step has dropped it: nothing is left to do.
 void ToothOperation::FinishStepAfterRelease() {
-    if (!finishingStep_) return;
+    if (!IsFinishingStep()) return;
     finishingSeconds_ += static_cast<float>(engine::Time::Get().deltaTime);
-    if (WorkingPointOnTarget() && isToolPicked &&
-        finishingSeconds_ < shell::AccessibilityTuning::Get().steadyFinishStepSeconds)
-        return;
-    finishingStep_ = false;
-    if (!isToolPicked) return;  // the operation put the tool away itself
-    isToolPicked = false;
+    if (WorkingPointOnTarget() && finishingSeconds_ < shell::AccessibilityTuning::Get().steadyFinishStepSeconds) return;
+    ChangeHand(HandStep::Drop);
     OnMouseUpAction();
 }
 
 void ToothOperation::OnMouseUpAction() {
-    isPressed = isDragged = isToolPicked = false;
+    isPressed = isDragged = false;
+    ChangeHand(HandStep::Drop);
     PutBack();
 }
 

@@ -61,13 +61,27 @@ public:
     // Total progress, 0 to 1 (0.9 and more reported as 1).
     engine::Event<float> OnMechanicProgress;
 
-    // Virtual interface, in the order every operation shares.
+    // When the hooks run, and the state steps (operation_state.h) they take:
+    //   creation     OnCreate, once: touch set-up, idle-hint subscriptions, SetupTargets, ShowToolHint
+    //   activation   OnActivate, each time the object becomes active: Activate, HintTool, OnProgress(0)
+    //   start        StartMechanic (the driver): object shown (OnActivate first), Start, onStartMechanic
+    //   pick         OnPress: Press; Pick when moving is on, StopHintTool, SetActiveView
+    //   drag         OnDrag, each frame while pressed: CorrectRotation
+    //   work         Tick (the subclass's): reads IsToolPicked and IsMechanicActive, drives the
+    //                targets, reports with UpdateTotalProgressWithTargets or OnProgress
+    //   frame end    LateTick: the finishing step (steady hands), UpdateScale
+    //   release      OnRelease, then OnClick when let go over the tool: HoldToFinish (steady hands,
+    //                over the target) or OnMouseUpAction: Drop, ReturnToStartPoint, ReturnToStartPos
+    //   finish       EndMechanic(delay): Finish; after the delay onEndMechanic, then Stop
+    //   deactivation OnDeactivate: OnProgress(0)
+    // The interface in the order every operation shares; the virtual ones are those subclasses
+    // replace.
     virtual EToothOperation OperationType() const = 0;
-    virtual void HintTool();
+    void HintTool();
     virtual void Disable();
     void OnCreate() override;
     void OnActivate() override;
-    virtual void StopHintTool();
+    void StopHintTool();
     virtual void SubscribeToInputEvents();
     virtual void ShowToolHint();
     void OnPress(const engine::PointerEvent& event) override;
@@ -81,10 +95,10 @@ public:
     virtual void StartMechanic();
     virtual void SetActiveView();
     virtual void EndMechanic(float delayBeforeEndMechanic);
-    virtual void OnAwaiting();
-    virtual void ShowHelp() {}
-    virtual void ShowRewardEffect(engine::Vec3 position);
-    virtual void OnProgress(float totalProgress);
+    void OnAwaiting();
+    void ShowHelp() {}
+    void ShowRewardEffect(engine::Vec3 position);
+    void OnProgress(float totalProgress);
     void OnDeactivate() override;
 
     void CorrectRotation();
@@ -108,26 +122,30 @@ public:
 
     // What the built-in player reads to play an operation: the tool to press, the point of the tool
     // that has to reach a target, the targets still to work on (world positions, the next first)
-    // and whether the operation has finished (EndMechanic or ReportCompleteToDriver called since it
-    // last started).
+    // and the operation's state.
     engine::GameObject* Tool() const { return gameObject(); }
     engine::Vec3 WorkingPoint() const;
     virtual std::vector<engine::Vec3> TargetPositions() const { return {}; }
     // The working point is on a target it works on by being there (steady hands let such a tool
     // go over its target and finish the step).
     virtual bool WorkingPointOnTarget() const { return false; }
-    // A tool let go over its target that is finishing its step.
-    bool IsFinishingStep() const { return finishingStep_; }
-    // Where the run stands; the two reads below are the spec's isMechanicActive and whether the
-    // operation has finished (EndMechanic or ReportCompleteToDriver called since it last started).
+    // Where the run stands: isMechanicActive, and whether the operation has finished (EndMechanic
+    // or ReportCompleteToDriver called since it last started).
     OperationState State() const { return state_; }
-    bool IsFinished() const { return office::IsFinished(state_); }
     bool IsMechanicActive() const { return office::IsActive(state_); }
-    // The one way the run state changes. The base's hooks take these steps, subclasses take
-    // Activate and Stop for their own activation and end, and a test may take them to put an
-    // operation into a given moment.
+    bool IsFinished() const { return office::IsFinished(state_); }
+    // Where the tool is: isToolPicked, and a tool let go over its target that is finishing its step.
+    ToolHand Hand() const { return hand_; }
+    bool IsToolPicked() const { return IsInHand(hand_); }
+    bool IsFinishingStep() const { return hand_ == ToolHand::FinishingStep; }
+    // The only ways the state changes. The base's hooks take these steps; subclasses take Activate
+    // and Stop for their own activation and end, and Drop when they put the tool away; a test may
+    // take them to put an operation into a given moment. A step the hand cannot take is refused
+    // with an error line.
     void ChangeState(OperationStep step) { state_ = NextState(state_, step); }
-    bool IsToolPicked() const { return isToolPicked; }
+    void ChangeHand(HandStep step);
+    // The tool plays an animation of its own (isAnimated).
+    bool IsAnimated() const { return isAnimated; }
     // The graphic is still gliding under the finger after a pick-up.
     bool IsMovingToFinger() const { return moveToPressedPosTween.IsPlaying(); }
     // The world point the tool hint travels to.
@@ -169,7 +187,6 @@ protected:
     bool isPressed = false;
     bool isDragged = false;
     bool isAnimated = false;
-    bool isToolPicked = false;
     bool isHintEnabled = false;
     engine::Vec3 _lastPressedPos;
     engine::Vec3 startHintPos;
@@ -184,11 +201,11 @@ private:
     // With steady hands, a tool let go over its target stays there, held, until its step is done
     // (or steadyFinishStepSeconds have passed); then it goes back as on a release.
     void FinishStepAfterRelease();
-    bool finishingStep_ = false;
     float finishingSeconds_ = 0;
 
     engine::TweenHandle scaleTween_;
     OperationState state_ = OperationState::Idle;
+    ToolHand hand_ = ToolHand::Free;
     engine::Connection awaitingNew_, stopAwaiting_;  // the input controller's idle events
     engine::Connection worldPosition_, selected_;
 };

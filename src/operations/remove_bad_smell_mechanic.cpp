@@ -38,7 +38,7 @@ bool RemoveBadSmellMechanic::InWorkPosition() const {
 }
 
 void RemoveBadSmellMechanic::Tick() {
-    if (!isToolPicked || isAnimated || !target) return;
+    if (!IsToolPicked() || isAnimated || !target) return;
     if (!isMechanicInprogress) {
         if (!InWorkPosition()) {
             if (sprayAnimation) sprayAnimation->SetActive(false);

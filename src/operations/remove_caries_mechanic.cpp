@@ -16,7 +16,7 @@ void RemoveCariesMechanic::SetupTargets() {
 }
 
 void RemoveCariesMechanic::Tick() {
-    if (!isToolPicked || !CheckCurrentPositionAndSetProgress()) RunParticle(toolParticle.Get(), false, true);
+    if (!IsToolPicked() || !CheckCurrentPositionAndSetProgress()) RunParticle(toolParticle.Get(), false, true);
     ReportProgress();
 }
 

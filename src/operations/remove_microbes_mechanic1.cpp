@@ -104,14 +104,14 @@ void RemoveMicrobesMechanic1::SetToolColliderEnabled(bool enabled) {
 
 void RemoveMicrobesMechanic1::OnPress(const engine::PointerEvent& event) {
     ToothOperation::OnPress(event);
-    if (isToolPicked) FadeThroatHint(true);
+    if (IsToolPicked()) FadeThroatHint(true);
 }
 
 void RemoveMicrobesMechanic1::OnRelease(const engine::PointerEvent&) {
     FadeThroatHintOut();
-    isToolPicked = false;
+    ChangeHand(office::HandStep::Drop);
     if (isTargetFound) return;
-    isPressed = isDragged = isToolPicked = false;
+    isPressed = isDragged = false;
     if (gameObject()->activeInHierarchy() && !isAnimated) {
         ReturnToStartPoint();
         ReturnToStartPos();
@@ -120,7 +120,7 @@ void RemoveMicrobesMechanic1::OnRelease(const engine::PointerEvent&) {
 
 void RemoveMicrobesMechanic1::OnMouseUpAction() {
     FadeThroatHintOut();
-    isToolPicked = false;
+    ChangeHand(office::HandStep::Drop);
     if (!isTargetFound) ToothOperation::OnMouseUpAction();
 }
 
@@ -142,7 +142,7 @@ void RemoveMicrobesMechanic1::FadeThroatHint(bool visible) {
     if (!throatHint) return;
     engine::Ref<RemoveMicrobesMechanic1> self(this);
     engine::DOFade(throatHint.Get(), visible ? throatHintFadeValue : 0, throatHintSpeed).OnComplete([self, visible] {
-        if (self && self->isToolPicked) self->FadeThroatHint(!visible);
+        if (self && self->IsToolPicked()) self->FadeThroatHint(!visible);
     });
 }
 
@@ -162,7 +162,7 @@ bool RemoveMicrobesMechanic1::TipOnMicrobe() const {
 
 engine::Routine RemoveMicrobesMechanic1::Chase() {
     co_await engine::NextFrame();
-    const auto pickedAndOn = [this] { return isToolPicked && TipOnMicrobe(); };
+    const auto pickedAndOn = [this] { return IsToolPicked() && TipOnMicrobe(); };
     co_await engine::WaitUntil(pickedAndOn);
     co_await engine::WaitSeconds(kFrightDelay);
 

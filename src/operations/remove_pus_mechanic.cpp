@@ -86,7 +86,7 @@ void RemovePusMechanic::OnDeactivate() {
 
 void RemovePusMechanic::PulseThroatHint(bool towardsVisible) {
     engine::SpriteRenderer* hint = throatHint.Get();
-    if (!hint || !isToolPicked || isMiniGameTool) return;
+    if (!hint || !IsToolPicked() || isMiniGameTool) return;
     engine::DOFade(hint, towardsVisible ? throatHintFadeValue : 0, throatHintSpeed)
         .OnComplete([self = engine::Ref<RemovePusMechanic>(this), towardsVisible] {
             if (self) self->PulseThroatHint(!towardsVisible);
@@ -109,7 +109,7 @@ void RemovePusMechanic::OnPress(const engine::PointerEvent& event) {
 
 void RemovePusMechanic::OnRelease(const engine::PointerEvent&) {
     FadeThroatHintOut();
-    isToolPicked = false;
+    ChangeHand(office::HandStep::Drop);
     if (isTargetFinded) return;
     isPressed = isDragged = false;
     if (gameObject()->activeInHierarchy() && !isAnimated) {
@@ -120,7 +120,7 @@ void RemovePusMechanic::OnRelease(const engine::PointerEvent&) {
 
 void RemovePusMechanic::OnMouseUpAction() {
     FadeThroatHintOut();
-    isToolPicked = false;
+    ChangeHand(office::HandStep::Drop);
     LockOnTool::OnMouseUpAction();
 }
 
@@ -136,7 +136,7 @@ void RemovePusMechanic::ReturnToStartPoint() {
 // ---- search ------------------------------------------------------------------------------------
 
 void RemovePusMechanic::Tick() {
-    if (!isToolPicked || !IsMechanicActive()) return;
+    if (!IsToolPicked() || !IsMechanicActive()) return;
     if (!isTargetFinded) RequestEffect(moveAudioClip);
     auto found = std::find_if(targets.begin(), targets.end(),
                               [this](const auto& spot) { return spot && TipOnSpot(spot->position()); });

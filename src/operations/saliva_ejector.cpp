@@ -106,7 +106,7 @@ void SalivaEjector::DisableSalivaObjects() {
 
 void SalivaEjector::Tick() {
     if (isAnimated || !IsMechanicActive()) return;
-    if (!isToolPicked || !secondStage || !TipOnSpot(secondStage->transform()->position())) {
+    if (!IsToolPicked() || !secondStage || !TipOnSpot(secondStage->transform()->position())) {
         if (tollParticleSystem) tollParticleSystem->SetActive(false);
         return;
     }

@@ -121,7 +121,7 @@ engine::Routine ShowelMechanic::GlowRoutine() {
 
 void ShowelMechanic::Tick() {
 
-    if (!isToolPicked) return;
+    if (!IsToolPicked()) return;
     if (!WorkCheck() && toolEffect) toolEffect->SetActive(false);
     FillCheck();
     ReportProgress();
@@ -200,7 +200,7 @@ engine::Transform* ShowelMechanic::ShovelTransform() const {
 }
 
 void ShowelMechanic::StopTest() {
-    if (isToolPicked && !isShowelFilled) return;
+    if (IsToolPicked() && !isShowelFilled) return;
     if (engine::Transform* shovel = ShovelTransform()) engine::KillTweensOf(shovel);
 }
 

@@ -98,7 +98,7 @@ void SyringeMechanic::OnDeactivate() {
 }
 
 void SyringeMechanic::Tick() {
-    if (!IsMechanicActive() || !isToolPicked || isTargetFinded) return;
+    if (!IsMechanicActive() || !IsToolPicked() || isTargetFinded) return;
     auto found = std::find_if(targets.begin(), targets.end(),
                               [this](const auto& spot) { return spot && TipOnSpot(spot->position()); });
     if (found == targets.end()) {

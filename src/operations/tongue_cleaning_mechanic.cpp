@@ -57,13 +57,13 @@ void TongueCleaningMechanic::SetupWorkingEffect(bool isWorking) {
 }
 
 void TongueCleaningMechanic::Tick() {
-    if (isToolPicked && !isAnimated && CheckWorkingZone()) {
+    if (IsToolPicked() && !isAnimated && CheckWorkingZone()) {
         previousPosition = WorkingPoint();
         Clean();
         return;
     }
     previousPosition = WorkingPoint();
-    if (isToolPicked && tongueCleaningTarget) tongueCleaningTarget->Hint();
+    if (IsToolPicked() && tongueCleaningTarget) tongueCleaningTarget->Hint();
 }
 
 void TongueCleaningMechanic::Clean() {

@@ -22,7 +22,7 @@ void ToothBrushMechanic::OnStart() {
 }
 
 void ToothBrushMechanic::Tick() {
-    if (!isToolPicked) RunParticle(toolParticle.Get(), false, true);
+    if (!IsToolPicked()) RunParticle(toolParticle.Get(), false, true);
     else if (!CheckCurrentPositionAndSetProgress()) RunParticle(toolParticle.Get(), false, false);
     ReportProgress();
 }

@@ -18,7 +18,7 @@ void ToothPasteMechanic::OnPress(const engine::PointerEvent& event) {
 }
 
 void ToothPasteMechanic::OnDrag(const engine::PointerEvent& event) {
-    if (isToolPicked) SpotsOperation::OnDrag(event);
+    if (IsToolPicked()) SpotsOperation::OnDrag(event);
 }
 
 void ToothPasteMechanic::OnClick(const engine::PointerEvent&) { OnMouseUpAction(); }
@@ -43,7 +43,7 @@ void ToothPasteMechanic::SetupTargets() {
 }
 
 void ToothPasteMechanic::Tick() {
-    if (!isToolPicked) return;
+    if (!IsToolPicked()) return;
     CheckCurrentPositionAndSetProgress();
     ReportProgress();
 }

@@ -216,7 +216,7 @@ void TwezzerForSpites::ReturnToStartPos() {
 void TwezzerForSpites::Tick() {
     const engine::Vec3 p = transform()->localPosition();
     if (p.z != 0) transform()->SetLocalPosition({p.x, p.y, 0});
-    if (!isToolPicked) return;
+    if (!IsToolPicked()) return;
     GripCheck();
     DropCheck();
 }

@@ -24,7 +24,7 @@ void UVLampOperation::OnRelease(const engine::PointerEvent& event) {
 }
 
 void UVLampOperation::Tick() {
-    if (!isToolPicked) return;
+    if (!IsToolPicked()) return;
     WorkStep();
     ReportProgress();
 }

@@ -59,7 +59,7 @@ bool WhitenerMechanic::CheckCurrentPosition() const {
 }
 
 void WhitenerMechanic::Tick() {
-    if (isAnimated || !isToolPicked || _isMechanicInprogress || !CheckCurrentPosition()) return;
+    if (isAnimated || !IsToolPicked() || _isMechanicInprogress || !CheckCurrentPosition()) return;
     isHintEnabled = false;
     office::DentistGameManager* manager = office::DentistGameManager::Instance();
     if (_whitenerMechanicTarget && manager && manager->currentCharacter)

@@ -29,7 +29,7 @@ void XRayMechanic::SetupTargets() {
 }
 
 void XRayMechanic::Tick() {
-    if (!isToolPicked || !IsMechanicActive() || !redPoint) return;
+    if (!IsToolPicked() || !IsMechanicActive() || !redPoint) return;
     const engine::Vec3 spot = redPoint->transform()->position();
     if (!TipOnSpot(spot)) {
         if (!isTargetFinded) RequestEffect(moveAudioClip);

@@ -83,7 +83,7 @@ bool XrayShowelMechanic::WorkingPointOnTarget() const {
 
 void XrayShowelMechanic::Tick() {
     XRayShowelTarget* channel = target.Get();
-    if (!isToolPicked || isAnimated || !channel || !channel->TargetArea()) return;
+    if (!IsToolPicked() || isAnimated || !channel || !channel->TargetArea()) return;
     if (!WithinDeviations(WorkingPoint(), channel->TargetArea()->position(), Tolerance())) {
         channel->Hint();
         return;

@@ -55,7 +55,7 @@ public:
         const engine::Vec3 point = WorkingPoint();
         const bool moved = engine::Vec3::Distance(point, last_) >= rubDistance;
         last_ = point;
-        if (spots.empty() || !isToolPicked || !autoplay::Within(point, spots.front()->transform()->position(), deviations))
+        if (spots.empty() || !IsToolPicked() || !autoplay::Within(point, spots.front()->transform()->position(), deviations))
             return;
         if (moved) worked_ += static_cast<float>(engine::Time::Get().deltaTime);
         if (worked_ < workSeconds) return;

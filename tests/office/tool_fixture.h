@@ -13,12 +13,6 @@
 
 namespace testing_office {
 
-// Tests put an operation into a given moment by setting its protected runtime state directly
-// (the tool in hand without a finger, the operation paused).
-struct OperationState : office::ToothOperation {
-    static bool& Picked(office::ToothOperation& operation) { return operation.*(&OperationState::isToolPicked); }
-};
-
 struct ToolFixture : testing_core::EngineFixture {
     std::shared_ptr<engine::ScriptedPointer> pointer = std::make_shared<engine::ScriptedPointer>();
 

@@ -30,8 +30,8 @@ public:
     // The runtime state the tests look at.
     using ToothOperation::_dragTranslate, ToothOperation::_fingerDown, ToothOperation::_selectable,
         ToothOperation::_selectByFinger, ToothOperation::_touchDetector, ToothOperation::indicatorBlinkroutine,
-        ToothOperation::isAnimated, ToothOperation::isDragged, ToothOperation::isHintEnabled,
-        ToothOperation::isPressed, ToothOperation::isToolPicked,
+        ToothOperation::isDragged, ToothOperation::isHintEnabled,
+        ToothOperation::isPressed,
         ToothOperation::startGraphicsLocalPosition, ToothOperation::startHintPos, ToothOperation::startLocalPos,
         ToothOperation::startToolPosition;
 
@@ -95,7 +95,7 @@ TEST_F(ToothOperationTest, CreationKeepsTheAuthoredPoseAndSharesOneSetOfTouchObj
 
 TEST_F(ToothOperationTest, PressPicksTheToolUpAndScalesTheGraphicWhileHeld) {
     PressAt(ToolAt());
-    EXPECT_TRUE(op->isToolPicked);
+    EXPECT_TRUE(op->IsToolPicked());
     EXPECT_TRUE(op->isPressed);
     EXPECT_FALSE(op->iconObject->activeSelf());
     EXPECT_FALSE(op->indicatorBlinkroutine.IsRunning());
@@ -150,7 +150,7 @@ TEST_F(ToothOperationTest, ReleasePutsToolAndGraphicBackOverTheReturnTime) {
     PressAt(ToolAt());
     DragTo({1, 1, 0});
     Release();
-    EXPECT_FALSE(op->isToolPicked);
+    EXPECT_FALSE(op->IsToolPicked());
     EXPECT_FALSE(op->isPressed);
     Seconds(returnTime / 2);
     EXPECT_GT(engine::Vec3::Distance(ToolAt(), op->startToolPosition), 0.1f);
@@ -158,7 +158,7 @@ TEST_F(ToothOperationTest, ReleasePutsToolAndGraphicBackOverTheReturnTime) {
     ExpectNear(ToolAt(), op->startToolPosition);
     ExpectNear(graphic->localPosition(), op->startGraphicsLocalPosition);
     EXPECT_NEAR(GraphicZ(), 0, 1e-3f);
-    EXPECT_FALSE(op->isAnimated);
+    EXPECT_FALSE(op->IsAnimated());
 }
 
 TEST_F(ToothOperationTest, TapLeavesTheToolInPlaceWithTheGraphicAtRest) {
@@ -174,7 +174,7 @@ TEST_F(ToothOperationTest, PressDoesNothingWhileMovingIsDisabled) {
     op->DisableMoving();
     PressAt(ToolAt());
     Frame(5);
-    EXPECT_FALSE(op->isToolPicked);
+    EXPECT_FALSE(op->IsToolPicked());
     EXPECT_FALSE(op->isPressed);
     EXPECT_FALSE(op->_selectable->isSelected());
     EXPECT_TRUE(op->indicatorBlinkroutine.IsRunning());
@@ -183,7 +183,22 @@ TEST_F(ToothOperationTest, PressDoesNothingWhileMovingIsDisabled) {
 
     op->EnableMoving();
     PressAt(ToolAt());
-    EXPECT_TRUE(op->isToolPicked);
+    EXPECT_TRUE(op->IsToolPicked());
+}
+
+TEST_F(ToothOperationTest, OnlyAToolInHandCanBeHeldToFinishItsStep) {
+    using office::HandStep, office::ToolHand;
+    op->ChangeHand(HandStep::HoldToFinish);
+    EXPECT_EQ(op->Hand(), ToolHand::Free);
+    EXPECT_EQ(errors.size(), 1u);
+
+    op->ChangeHand(HandStep::Pick);
+    op->ChangeHand(HandStep::HoldToFinish);
+    EXPECT_TRUE(op->IsFinishingStep());
+    EXPECT_TRUE(op->IsToolPicked());
+    op->ChangeHand(HandStep::Press);  // a press takes it back in hand
+    EXPECT_EQ(op->Hand(), ToolHand::InHand);
+    EXPECT_EQ(errors.size(), 1u);
 }
 
 TEST_F(ToothOperationTest, TotalProgressCountsRemovedTargetsAsDone) {

@@ -12,13 +12,6 @@
 
 namespace testing_operations {
 
-// Tests put an operation into a given moment, and read it, through its runtime state.
-struct State : office::ToothOperation {
-    static bool& Picked(office::ToothOperation& operation) { return operation.*(&State::isToolPicked); }
-    static bool& Animated(office::ToothOperation& operation) { return operation.*(&State::isAnimated); }
-    static engine::Vec2 EndPos(office::ToothOperation& operation) { return operation.*(&State::endPos); }
-};
-
 struct OfficeToolFixture : testing_office::ToolFixture {
     engine::Haptics haptics;
     engine::Haptics* savedHaptics = engine::Haptics::Current();
@@ -74,14 +67,14 @@ struct OfficeToolFixture : testing_office::ToolFixture {
     int Marks(const std::string& what) const {
         return static_cast<int>(std::count(journal.begin(), journal.end(), "scene:" + what));
     }
-    // Puts the picked tool so that its own origin is at `point`.
+    // Puts the tool, picked up without a finger, so that its own origin is at `point`.
     static void HoldToolAt(office::ToothOperation* operation, engine::Vec3 point) {
-        State::Picked(*operation) = true;
+        operation->ChangeHand(office::HandStep::Pick);
         operation->transform()->SetPosition(point);
     }
-    // Puts the picked tool so that its working point is at `point`.
+    // Puts the tool, picked up without a finger, so that its working point is at `point`.
     static void HoldTipAt(office::ToothOperation* operation, engine::Vec3 point) {
-        State::Picked(*operation) = true;
+        operation->ChangeHand(office::HandStep::Pick);
         const engine::Vec3 offset = operation->WorkingPoint() - operation->transform()->position();
         operation->transform()->SetPosition(point - offset);
     }

@@ -36,7 +36,7 @@ struct BadSmell : testing_operations::OfficeToolFixture {
 
 TEST_F(BadSmell, OneFrameAtTheSmellStartsTheWholeSprayWhichReleasesDoNotStop) {
     Make(false);
-    EXPECT_FLOAT_EQ(testing_operations::State::EndPos(*op).x, 1);
+    EXPECT_FLOAT_EQ(op->EndPos().x, 1);
     HoldTipAt(op, {1.5f, 1, 0});
     Frame(3);
     EXPECT_FALSE(op->IsMechanicInprogress());
@@ -49,7 +49,7 @@ TEST_F(BadSmell, OneFrameAtTheSmellStartsTheWholeSprayWhichReleasesDoNotStop) {
     EXPECT_TRUE(spray->activeSelf());
     HoldTipAt(op, {-3, -3, 0});  // moved away and let go: ignored
     op->OnRelease({});
-    EXPECT_TRUE(testing_operations::State::Picked(*op));
+    EXPECT_TRUE(op->IsToolPicked());
     Seconds(0.5);
     // The graphic glided three quarters of the way to the target's point (1, 0).
     const engine::Vec3 graphic = op->graphicObject->transform()->position();

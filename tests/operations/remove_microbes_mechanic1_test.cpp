@@ -86,7 +86,7 @@ struct Microbes : testing_office::ToolFixture {
         Seconds(s);
     }
     void WinChase() {
-        testing_office::OperationState::Picked(*op) = true;
+        op->ChangeHand(office::HandStep::Pick);
         Follow(0.6);
         Follow(1.6);
     }
@@ -98,13 +98,13 @@ struct Microbes : testing_office::ToolFixture {
 };
 
 TEST_F(Microbes, TheChaseTimeAddsUpAcrossVisitsAndReleasingDoesNotStopIt) {
-    testing_office::OperationState::Picked(*op) = true;
+    op->ChangeHand(office::HandStep::Pick);
     Follow(0.55);  // on it long enough: it takes fright and darts
     EXPECT_NE(chased->position().x, 0);
     const float before = op->ChaseSeconds();
     Follow(0.5);
     AwayFor(0.5);
-    testing_office::OperationState::Picked(*op) = false;  // let go: the count still runs while the tip is on it
+    op->ChangeHand(office::HandStep::Drop);  // let go: the count still runs while the tip is on it
     Follow(0.5);
     EXPECT_NEAR(op->ChaseSeconds() - before, 1.0f, 0.02f);
     EXPECT_FALSE(op->isTargetFound);

@@ -6,7 +6,6 @@
 
 namespace {
 
-using testing_operations::State;
 
 // The main search tool, and the close-up: a view holder (70) with the view (71) and the
 // mini-game tool (72, its graphic 73 inactive), whose pus points A (1, 1) and B (1.2, 1.2) are
@@ -50,7 +49,7 @@ struct RemovePus : testing_operations::OfficeToolFixture {
 TEST_F(RemovePus, TheMainSearchLooksForThePatientsMouthWithItsLens) {
     ASSERT_EQ(op->targets.size(), 1u);
     EXPECT_EQ(op->targets[0].Get(), driver->skeletonCharacterMouth->transform());
-    EXPECT_FLOAT_EQ(State::EndPos(*op).x, 2);
+    EXPECT_FLOAT_EQ(op->EndPos().x, 2);
     EXPECT_TRUE(Object("Throat")->activeSelf());
 
     HoldToolAt(op, Mouth());  // the tool's origin on the mouth, the lens 1 above it
@@ -82,7 +81,7 @@ TEST_F(RemovePus, LockedOnTheToolStaysOnTheSpotGrowsAndGivesWayToTheMiniGameASec
     HoldTipAt(op, Mouth());
     Frame();
     op->OnRelease({});  // let go: no return
-    EXPECT_FALSE(State::Picked(*op));
+    EXPECT_FALSE(op->IsToolPicked());
     const engine::Vec3 at = op->transform()->position();
     Seconds(1.05);
     EXPECT_EQ(op->transform()->position(), at);

@@ -10,7 +10,6 @@
 
 namespace {
 
-using testing_operations::State;
 
 // The ejector, the three saliva stages (the second at (1, 1), where the tip must go) and the
 // suction effect; the tool clip lasts 3 s and the build-up's fades 1 s.
@@ -76,7 +75,7 @@ TEST_F(Saliva, TheEjectorSucksTheStagesAwayOverTheClipAndHandsTheLevelOnItselfOn
     op->StartMechanic();
     Frame();
     EXPECT_TRUE(op->gameObject()->GetComponent<engine::BoxCollider2D>()->enabled());
-    EXPECT_FLOAT_EQ(State::EndPos(*op).x, 1);
+    EXPECT_FLOAT_EQ(op->EndPos().x, 1);
     const int level = Level();
 
     HoldTipAt(op, {2, 2, 0});

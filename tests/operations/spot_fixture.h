@@ -87,11 +87,11 @@ struct SpotFixture : testing_office::ToolFixture {
     engine::ParticleSystem* Particles() const { return Object("Particles")->GetComponent<engine::ParticleSystem>(); }
     // Holds the tool with its working point at `point` (picked up without a finger).
     void Hold(engine::Vec3 point) {
-        testing_office::OperationState::Picked(*tool) = true;
+        tool->ChangeHand(office::HandStep::Pick);
         const engine::Vec3 offset = tool->WorkingPoint() - tool->transform()->position();
         tool->transform()->SetPosition(point - offset);
     }
-    void LetGo() { testing_office::OperationState::Picked(*tool) = false; }
+    void LetGo() { tool->ChangeHand(office::HandStep::Drop); }
     int Ends() const { return static_cast<int>(std::count(journal.begin(), journal.end(), "driver:end")); }
 };
 

@@ -6,7 +6,6 @@
 
 namespace {
 
-using testing_operations::State;
 
 // The syringe stage: the tool (3) and, beside it, the graphic root (20) with the inactive graphic
 // (21: the needle's tip 2.5 below it, the plunger 23 with its drop 24) and the pus spot at
@@ -48,13 +47,13 @@ struct Syringe : testing_operations::OfficeToolFixture {
 TEST_F(Syringe, ActivatedTheStageRunsAndTheGraphicRootFollowsThePickedTool) {
     EXPECT_TRUE(op->graphicObject->activeSelf());
     EXPECT_TRUE(op->IsMechanicActive());
-    EXPECT_FLOAT_EQ(State::EndPos(*op).x, 0.2f);
+    EXPECT_FLOAT_EQ(op->EndPos().x, 0.2f);
     HoldToolAt(op, {4, -1, 0});
     Frame();
     EXPECT_EQ(root->position(), (engine::Vec3{4, -1, 0}));
     // A release keeps the syringe picked: it works on while it glides back.
     op->OnRelease({});
-    EXPECT_TRUE(State::Picked(*op));
+    EXPECT_TRUE(op->IsToolPicked());
     Seconds(0.6);
     EXPECT_EQ(root->position(), (engine::Vec3{3, -2, 0}));
 }

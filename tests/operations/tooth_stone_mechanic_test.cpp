@@ -135,7 +135,7 @@ TEST_F(ToothStone, ReleasingStopsTheParticlesAndKeepsTheProgress) {
     Make();
     Hold({0, 0, 0});
     Frame(3);
-    testing_office::OperationState::Picked(*op) = false;
+    op->ChangeHand(office::HandStep::Drop);
     Frame();
     EXPECT_FALSE(particles->isEmitting());
     EXPECT_NEAR(Spot("A")->ProgressOnTarget(), 0.15f, 1e-3f);

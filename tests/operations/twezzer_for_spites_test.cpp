@@ -72,7 +72,7 @@ struct Tweezers : testing_office::ToolFixture {
     }
     // The tool held (without a finger) with its tip at `point`.
     void Hold(engine::Vec3 point) {
-        testing_office::OperationState::Picked(*op) = true;
+        op->ChangeHand(office::HandStep::Pick);
         op->transform()->SetPosition(point - (op->WorkingPoint() - op->transform()->position()));
     }
     engine::Transform* Tip() const { return op->toolWorkAreaObject->transform(); }

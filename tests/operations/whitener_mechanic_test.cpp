@@ -24,7 +24,7 @@ struct Whitener : testing_operations::SpotFixture {
     }
     // Holds the tool with its graphic (at the tool's origin) at `point`.
     void HoldGraphic(engine::Vec3 point) {
-        testing_office::OperationState::Picked(*op) = true;
+        op->ChangeHand(office::HandStep::Pick);
         op->transform()->SetPosition(point);
     }
     float Glow() const { return op->_whitenerMechanicTarget->effectSpriteRenderer->color.a; }

@@ -31,8 +31,8 @@ TEST_F(XRay, TheSpotIsThePatientsXRayToothAndTheHintPointsAtIt) {
     EXPECT_TRUE(spot->gameObject()->activeSelf());
     EXPECT_EQ(spot->transform()->localPosition(), (engine::Vec3{1.5f, 0.5f, 0}));
     EXPECT_EQ(spot->sprite, patient->xrayToothSprite);
-    EXPECT_FLOAT_EQ(testing_operations::State::EndPos(*op).x, Spot().x);
-    EXPECT_FLOAT_EQ(testing_operations::State::EndPos(*op).y, Spot().y);
+    EXPECT_FLOAT_EQ(op->EndPos().x, Spot().x);
+    EXPECT_FLOAT_EQ(op->EndPos().y, Spot().y);
 }
 
 // The lens is under the finger wherever the finger took the scanner, so the lens finds the spot.
@@ -49,7 +49,7 @@ TEST_F(XRay, OnlyTheLensFindsTheSpot) {
     HoldTipAt(op, Spot() + engine::Vec3{0.45f, -0.45f, 0});
     Frame();
     EXPECT_TRUE(op->IsTargetFinded());
-    EXPECT_TRUE(testing_operations::State::Animated(*op));
+    EXPECT_TRUE(op->IsAnimated());
     EXPECT_FALSE(op->isMovingEnabled);
     const engine::Vec3 graphic = op->graphicObject->transform()->position();
     EXPECT_NEAR(graphic.x, Spot().x, 1e-4f);
@@ -63,7 +63,7 @@ TEST_F(XRay, AfterTheLockOnTheScannerGrowsOnTheSpotWhileItBlinksRedThenEndsAtOnc
     const engine::Vec3 lockedAt = op->transform()->position();
     op->OnRelease({});  // ignored: no drop, no return
     op->OnClick({});
-    EXPECT_TRUE(testing_operations::State::Picked(*op));
+    EXPECT_TRUE(op->IsToolPicked());
     Seconds(0.5);
     EXPECT_LT(spot->color.g, 0.9f);  // turning red
     EXPECT_EQ(op->transform()->position(), lockedAt);
@@ -93,7 +93,7 @@ TEST_F(XRay, BeforeTheLockOnAReleaseSendsTheScannerBack) {
     HoldTipAt(op, Spot() + engine::Vec3{2, 2, 0});
     Frame();
     op->OnRelease({});
-    EXPECT_FALSE(testing_operations::State::Picked(*op));
+    EXPECT_FALSE(op->IsToolPicked());
     Seconds(0.6);
     EXPECT_EQ(op->transform()->localPosition(), rest);
 }

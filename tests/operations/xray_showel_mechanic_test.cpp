@@ -35,7 +35,7 @@ struct XrayShowel : testing_operations::OfficeToolFixture {
 
 TEST_F(XrayShowel, TheChannelFillsWhileTheTipIsOnTheAreaAndKeepsItsFillBetweenContacts) {
     EXPECT_FLOAT_EQ(FillY(), 0);
-    EXPECT_FLOAT_EQ(testing_operations::State::EndPos(*op).x, 1);
+    EXPECT_FLOAT_EQ(op->EndPos().x, 1);
     HoldTipAt(op, {1.1f, 0.9f, 0});
     Seconds(1.5);
     EXPECT_NEAR(channel->ProgressOnTarget(), 0.5f, 0.01f);
