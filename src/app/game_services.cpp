@@ -55,7 +55,6 @@ std::unique_ptr<GameServices> GameServices::Create(const ServiceOptions& options
         });
     engine::Localization::SetCurrent(&s->localization_);
     engine::Analytics::SetCurrent(&s->analytics_);
-    engine::Haptics::SetCurrent(&s->haptics_);
     return s;
 }
 
@@ -63,10 +62,10 @@ GameServices::~GameServices() {
     if (options_.headless) engine::UrlOpener::SetLauncher(std::move(savedLauncher_));
     engine::Localization::SetCurrent(nullptr);
     engine::Analytics::SetCurrent(nullptr);
-    engine::Haptics::SetCurrent(nullptr);
 }
 
 void GameServices::Attach(engine::Engine& engine) {
+    engine.services().Provide(haptics_);
     auto& audio = engine.Module<engine::AudioModule>();
     audio.SetOutput(output_.get());
     if (options_.mute) audio.mixer().SetMasterGain(0.0f);

@@ -27,7 +27,8 @@ public:
     static std::unique_ptr<GameServices> Create(const ServiceOptions& options, const std::string& dataRoot,
                                                 const std::string& saveDir, std::string& error);
     ~GameServices();
-    // Hooks the services into the engine's frame.
+    // Hooks the services into the engine's frame and provides them to its service table. The
+    // engine goes first (GameSession::Shutdown), its table with it.
     void Attach(engine::Engine& engine);
     // The language the run starts in.
     const std::string& language() const { return localization_.CurrentLanguage(); }

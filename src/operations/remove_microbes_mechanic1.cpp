@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/services.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/collider.h"
@@ -29,7 +30,7 @@ constexpr float kGraphicBelowMicrobe = 1;
 constexpr float kCaughtGrowth = 0.5f;
 
 void Haptic(engine::HapticType type) {
-    if (engine::Haptics* haptics = engine::Haptics::Current()) haptics->Play(type);
+    if (engine::Haptics* haptics = engine::FindService<engine::Haptics>()) haptics->Play(type);
 }
 
 // Hides the child of `tool` that holds `part` (the whole progress ring, not just its fill).

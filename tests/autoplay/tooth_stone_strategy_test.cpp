@@ -34,7 +34,7 @@ std::string Scene(const std::vector<Vec3>& spots) {
 
 struct ToothStonePlay : testing_office::ToolFixture {
     engine::Haptics haptics;
-    engine::Haptics* savedHaptics = engine::Haptics::Current();
+    engine::ServiceEntry<engine::Haptics> providedHaptics;
     autoplay::AutoplaySettings settings;
     autoplay::Hand hand{pointer, {settings.maxFingerSpeed, settings.minFingerSpeed, settings.approachRate,
                                   settings.arrivalPixels, settings.tapSeconds}};
@@ -46,8 +46,7 @@ struct ToothStonePlay : testing_office::ToolFixture {
     // Where the pointer was seen, frame by frame, while down.
     std::vector<Vec2> path;
 
-    ToothStonePlay() { engine::Haptics::SetCurrent(&haptics); }
-    ~ToothStonePlay() override { engine::Haptics::SetCurrent(savedHaptics); }
+    ToothStonePlay() { providedHaptics.Provide(haptics); }
 
     void Make(const std::vector<Vec3>& spots) {
         roots = Build(Scene(spots));

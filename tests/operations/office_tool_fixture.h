@@ -14,7 +14,7 @@ namespace testing_operations {
 
 struct OfficeToolFixture : testing_office::ToolFixture {
     engine::Haptics haptics;
-    engine::Haptics* savedHaptics = engine::Haptics::Current();
+    engine::ServiceEntry<engine::Haptics> providedHaptics;
     std::vector<std::string> journal;
     std::shared_ptr<std::vector<float>> progress = std::make_shared<std::vector<float>>();
     std::vector<float>& reports = *progress;
@@ -24,7 +24,7 @@ struct OfficeToolFixture : testing_office::ToolFixture {
 
     OfficeToolFixture() {
         testing_core::Recorder::journal = &journal;
-        engine::Haptics::SetCurrent(&haptics);
+        providedHaptics.Provide(haptics);
         office = Build(R"([
           {"id": 1, "name": "Driver", "components": [{"id": 2, "type": "DentistGameManager",
              "fields": {"skeletonCharacterMouth": 11, "throatHint": 13, "startCameraMoveDuration": 0}}]},
@@ -46,10 +46,7 @@ struct OfficeToolFixture : testing_office::ToolFixture {
         mouth->SetLocalScale({1, 1, 1});
         mouth->gameObject()->SetActive(true);
     }
-    ~OfficeToolFixture() override {
-        testing_core::Recorder::journal = nullptr;
-        engine::Haptics::SetCurrent(savedHaptics);
-    }
+    ~OfficeToolFixture() override { testing_core::Recorder::journal = nullptr; }
 
     // Builds the tool scene of ToolScene with `extra` roots and a recorder (id 90) that the
     // operation's events can be wired to with Mark().

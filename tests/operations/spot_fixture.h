@@ -17,7 +17,7 @@ namespace testing_operations {
 struct SpotFixture : testing_office::ToolFixture {
     std::vector<std::string> journal;
     engine::Haptics haptics;
-    engine::Haptics* savedHaptics = engine::Haptics::Current();
+    engine::ServiceEntry<engine::Haptics> providedHaptics;
     // Shared with the listener, which can outlive the fixture's members (the engine goes last).
     std::shared_ptr<std::vector<float>> progress = std::make_shared<std::vector<float>>();
     std::vector<float>& reports = *progress;
@@ -26,12 +26,9 @@ struct SpotFixture : testing_office::ToolFixture {
 
     SpotFixture() {
         testing_core::Recorder::journal = &journal;
-        engine::Haptics::SetCurrent(&haptics);
+        providedHaptics.Provide(haptics);
     }
-    ~SpotFixture() override {
-        testing_core::Recorder::journal = nullptr;
-        engine::Haptics::SetCurrent(savedHaptics);
-    }
+    ~SpotFixture() override { testing_core::Recorder::journal = nullptr; }
 
     // Spot k (named "S<k>") at at[k] is object 61 + 4k carrying `type` as component 62 + 4k (on its
     // own transform, with its sprite 63 + 4k, plus `fields`); with `withChild` it has a child

@@ -41,14 +41,14 @@ std::string TweezersJson() {
 struct Tweezers : testing_office::ToolFixture {
     std::vector<std::string> journal;
     engine::Haptics haptics;
-    engine::Haptics* savedHaptics = engine::Haptics::Current();
+    engine::ServiceEntry<engine::Haptics> providedHaptics;
     std::shared_ptr<std::vector<float>> progress = std::make_shared<std::vector<float>>();
     std::vector<engine::GameObject*> roots;
     TwezzerForSpites* op = nullptr;
 
     Tweezers() {
         testing_core::Recorder::journal = &journal;
-        engine::Haptics::SetCurrent(&haptics);
+        providedHaptics.Provide(haptics);
         std::string scene = ToolScene(TweezersJson(), Extra());
         scene.replace(scene.find(R"("name": "Tool",)"), 15, R"("name": "Tool", "active": false,)");
         roots = Build(scene);
@@ -61,10 +61,7 @@ struct Tweezers : testing_office::ToolFixture {
         roots.at(0)->SetActive(true);
         Frame();
     }
-    ~Tweezers() override {
-        testing_core::Recorder::journal = nullptr;
-        engine::Haptics::SetCurrent(savedHaptics);
-    }
+    ~Tweezers() override { testing_core::Recorder::journal = nullptr; }
     TwezzerTarget* Spike(const char* name) const {
         for (auto* t : engine::GameObject::FindObjectsOfType<TwezzerTarget>())
             if (t->name() == name) return t;

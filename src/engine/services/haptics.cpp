@@ -11,8 +11,6 @@
 namespace engine {
 namespace {
 
-Haptics* g_current = nullptr;
-
 // Motor strengths (0..65535) and length of each kind: short taps, a stronger one for impacts,
 // a long low buzz for a failure.
 struct RumblePattern {
@@ -69,8 +67,5 @@ void Haptics::Rumble(HapticType type) {
     SDL_GameControllerRumble(controller, pattern.low, pattern.high, pattern.milliseconds);
 #endif
 }
-
-Haptics* Haptics::Current() { return g_current; }
-void Haptics::SetCurrent(Haptics* haptics) { g_current = haptics; }
 
 }  // namespace engine

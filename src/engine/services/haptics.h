@@ -2,7 +2,7 @@
 // Haptics: haptic feedback of a few kinds. Each request rumbles the first connected SDL game
 // controller, when SDL's game-controller subsystem is up and one is attached (in the browser
 // build: vibrates the device where the browser can), and is always recorded so tests (and
-// headless runs) can see what was asked for.
+// headless runs) can see what was asked for. The game reaches it through the engine's services.
 #include <cstdint>
 #include <vector>
 
@@ -22,10 +22,6 @@ public:
     // Every request so far, in order.
     const std::vector<HapticType>& Played() const { return played_; }
     void ClearPlayed() { played_.clear(); }
-
-    // The process-wide instance the game plays through (not owned); nullptr when there is none.
-    static Haptics* Current();
-    static void SetCurrent(Haptics* haptics);
 
 private:
     void Rumble(HapticType type);
