@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/engine.h"

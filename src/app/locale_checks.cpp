@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"

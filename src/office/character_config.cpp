@@ -1,5 +1,7 @@
 #include "office/character_config.h"
 
+#include <nlohmann/json.hpp>
+
 namespace office {
 
 std::shared_ptr<engine::Template> CharacterConfig::Character() const {
@@ -13,7 +15,7 @@ std::shared_ptr<engine::Template> CharacterConfig::Character() const {
 std::string CharacterConfig::ID() const {
     auto patient = Character();
     if (!patient) return {};
-    const engine::Json& components = patient->object.value("components", engine::Json::array());
+    const engine::Json& components = patient->object->value("components", engine::Json::array());
     for (const engine::Json& component : components) {
         if (!component.is_object() || component.value("type", "") != "DentistSkeletonCharacter") continue;
         const engine::Json& fields = component.value("fields", engine::Json::object());

@@ -6,9 +6,12 @@
 // A record is read member by member, so a file written by another build loses nothing this one
 // can read: a member this build does not know is kept and written back after the known ones at
 // the next save, a member that does not read keeps its default, and the others keep their values.
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/event.h"
+#include "engine/core/json_fwd.h"
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
 
@@ -29,16 +32,35 @@ public:
 };
 
 namespace prefs {
-// The running build's version string.
-std::string RunningVersion();
 std::string ReadEntry(const std::string& key);
 void WriteEntry(const std::string& key, const std::string& text);
-// Parses a stored document and reads its m_Value with `read`; false when it is not a valid one.
-bool ParseDocument(const std::string& key, const std::string& text,
-                   const std::function<bool(const engine::Json&)>& read);
-// Runs a read without logging its problems; true when it had none.
-bool QuietRead(const std::function<void(engine::ReadContext&)>& read);
-void WarnMemberKeepsDefault(const std::string& key, const std::string& member);
+
+// The members of a saved record that this build does not know, in the order they were read.
+class UnknownMembers {
+public:
+    UnknownMembers();
+    ~UnknownMembers();
+    UnknownMembers(const UnknownMembers&) = delete;
+    UnknownMembers& operator=(const UnknownMembers&) = delete;
+    void Clear();
+    engine::Json& members() { return *members_; }
+    const engine::Json& members() const { return *members_; }
+
+private:
+    std::unique_ptr<engine::Json> members_;
+};
+
+// Tries a read into a copy of the value, which replaces the value only when `read` succeeds.
+using TryRead = std::function<bool(const std::function<bool(void* copy)>& read)>;
+
+// Writes the saved document of `value` (of `type`) to the entry `key`, with the running build's
+// version (returned); an unchanged document writes and logs nothing.
+std::string SaveEntry(const std::string& key, const engine::ValueType& type, const void* value,
+                      const UnknownMembers& unknown);
+// Reads a stored document into the value through `tryRead`; a document that does not read is a
+// warning and leaves the value as it was.
+void LoadEntry(const std::string& key, const std::string& stored, const engine::ValueType& type,
+               UnknownMembers& unknown, const TryRead& tryRead);
 }  // namespace prefs
 
 template <typename T>
@@ -61,23 +83,13 @@ public:
     // A save of what the store already holds writes nothing and logs nothing (setters called
     // every frame with the same value would otherwise flood the log).
     void Save() override {
-        m_Version = prefs::RunningVersion();
-        engine::Json value = ValueJson();
-        std::string valueText = value.dump();
-        engine::Json doc = engine::Json::object();
-        doc["m_Version"] = m_Version;
-        doc["m_Value"] = std::move(value);
-        std::string text = doc.dump();
-        if (text != prefs::ReadEntry(m_Key)) {
-            engine::Log::Info("Save:  v. {0} {1} = {2}", m_Version, m_Key, valueText);
-            prefs::WriteEntry(m_Key, text);
-        }
+        m_Version = prefs::SaveEntry(m_Key, engine::ValueTypeOf<T>(), &m_Value, m_Unknown);
         OnSaved.Raise(m_Value);
     }
 
     void Dispose() override {
         m_Value = T{};
-        m_Unknown = engine::Json::object();
+        m_Unknown.Clear();
         prefs::WriteEntry(m_Key, "");
     }
 
@@ -85,17 +97,6 @@ public:
     engine::Event<T> OnChanged;
 
 private:
-    engine::Json ValueJson() const {
-        struct NoWrite : engine::WriteContext {
-            engine::Json WriteRef(const engine::Object*) override { return nullptr; }
-        } ctx;
-        engine::Json value = engine::Serializer<T>::Write(m_Value, ctx);
-        if (value.is_object())
-            for (auto it = m_Unknown.begin(); it != m_Unknown.end(); ++it)
-                if (!value.contains(it.key())) value[it.key()] = it.value();
-        return value;
-    }
-
     void Load(T fallback) {
         std::string stored = prefs::ReadEntry(m_Key);
         std::string resolved;
@@ -105,40 +106,20 @@ private:
         }
         m_Value = std::move(fallback);
         if (stored.empty()) return;
-        prefs::ParseDocument(m_Key, stored, [this](const engine::Json& value) { return ReadValue(value); });
-    }
-
-    bool ReadValue(const engine::Json& value) {
-        if constexpr (engine::detail::HasReflect<T> && !std::is_base_of_v<engine::Object, T>) {
-            if (!value.is_object()) return false;
-            const engine::TypeInfo& type = engine::RecordType<T>();
-            for (auto it = value.begin(); it != value.end(); ++it) {
-                const engine::FieldInfo* field = type.FindField(it.key());
-                if (!field) {
-                    m_Unknown[it.key()] = it.value();
-                    continue;
-                }
-                T probe = m_Value;
-                if (prefs::QuietRead([&](engine::ReadContext& ctx) { field->read(&probe, it.value(), ctx); }))
-                    m_Value = std::move(probe);
-                else
-                    prefs::WarnMemberKeepsDefault(m_Key, it.key());
-            }
-            return true;
-        } else {
-            T loaded = m_Value;
-            if (!prefs::QuietRead([&](engine::ReadContext& ctx) { engine::Serializer<T>::Read(loaded, value, ctx); }))
-                return false;
-            m_Value = std::move(loaded);
-            return true;
-        }
+        prefs::LoadEntry(m_Key, stored, engine::ValueTypeOf<T>(), m_Unknown,
+                         [this](const std::function<bool(void*)>& read) {
+                             T copy = m_Value;
+                             if (!read(&copy)) return false;
+                             m_Value = std::move(copy);
+                             return true;
+                         });
     }
 
     std::string m_Version;
     T m_Value{};
     std::string m_Key;
     IDataResolver* m_DataResolver = nullptr;
-    engine::Json m_Unknown = engine::Json::object();  // members of m_Value this build does not know
+    prefs::UnknownMembers m_Unknown;
 };
 
 }  // namespace shell

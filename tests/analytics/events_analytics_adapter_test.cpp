@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "analytics/events_analytics_adapter.h"
 #include "engine/core/core_fixture.h"

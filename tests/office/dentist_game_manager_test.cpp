@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "engine/render/particle_system.h"
 #include "ui/pointer_fixture.h"
@@ -38,8 +39,8 @@ TEST_F(DentistGameManagerTest, EachRewardEffectLivesFiveSecondsFromItsOwnCreatio
     auto* manager = MakeManager("Office");
     auto effect = std::make_shared<engine::Template>();
     effect->file = "RewardParticles.json";
-    effect->object = engine::Json::parse(R"({"name": "RewardParticles", "transform": {"rotation": [0, 0, 45]},
-        "components": [{"type": "ParticleSystem"}]})");
+    effect->object = std::make_shared<const engine::Json>(engine::Json::parse(R"({"name": "RewardParticles", "transform": {"rotation": [0, 0, 45]},
+        "components": [{"type": "ParticleSystem"}]})"));
     manager->rewardEffectTemplate = effect;
     auto count = [] { return engine::GameObject::FindObjectsOfType<engine::ParticleSystem>().size(); };
 

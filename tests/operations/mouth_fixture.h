@@ -7,6 +7,7 @@
 #include <string>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "../office/tool_fixture.h"
 #include "engine/core/resources.h"
@@ -63,7 +64,7 @@ struct MouthFixture : testing_office::ToolFixture {
         auto op = roots.at(0)->GetComponent<Operation>();
         auto targets = std::make_shared<engine::Template>();
         targets->file = "Targets.json";
-        targets->object = engine::Json::parse(templateJson);
+        targets->object = std::make_shared<const engine::Json>(engine::Json::parse(templateJson));
         op->*templateField = targets;
         roots.at(0)->SetActive(true);
         Seconds(2);  // the patient has sat down

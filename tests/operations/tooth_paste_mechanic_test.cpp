@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "operations/tooth_paste_mechanic.h"
 #include "operations/tooth_paste_targets.h"
@@ -22,7 +23,7 @@ struct Paste : testing_operations::SpotFixture {
         tool = op;
         auto blob = std::make_shared<engine::Template>();
         blob->file = "Blob.json";
-        blob->object = engine::Json::parse(R"({"name": "Blob", "active": false, "components": [{"type": "SpriteRenderer"}]})");
+        blob->object = std::make_shared<const engine::Json>(engine::Json::parse(R"({"name": "Blob", "active": false, "components": [{"type": "SpriteRenderer"}]})"));
         op->pasteTemplate = blob;
         op->OnMechanicProgress.Subscribe([progress = progress](float v) { progress->push_back(v); });
         Object("Spots")->SetActive(true);  // paste spots are shown by the scene

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "../office/tool_fixture.h"
 #include "engine/input/collider.h"
@@ -55,7 +56,7 @@ struct Tweezers : testing_office::ToolFixture {
         op = roots.at(0)->GetComponent<TwezzerForSpites>();
         auto spikes = std::make_shared<engine::Template>();
         spikes->file = "Spikes.json";
-        spikes->object = engine::Json::parse(kSpikes);
+        spikes->object = std::make_shared<const engine::Json>(engine::Json::parse(kSpikes));
         op->targetsTemplate = spikes;
         op->OnMechanicProgress.Subscribe([p = progress](float v) { p->push_back(v); });
         roots.at(0)->SetActive(true);

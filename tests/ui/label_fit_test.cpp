@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "engine/ui/font_cache.h"
 #include "engine/ui/localized_text.h"

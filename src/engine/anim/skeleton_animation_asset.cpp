@@ -1,5 +1,7 @@
 #include "engine/anim/skeleton_animation_asset.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 namespace engine {

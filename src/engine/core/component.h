@@ -142,35 +142,23 @@ T* ResolveAs(Object* o) {
     }
 }
 
+// Reference fields hold the id of an object or component (see ReadContext::Lookup).
 template <typename T>
-struct Serializer<Ref<T>> {
-    static void Read(Ref<T>& v, const Json& j, ReadContext& ctx) {
-        v = nullptr;
-        if (j.is_null()) return;
-        Ref<T>* slot = &v;
-        ctx.Defer([slot, spec = j, loc = ctx.location, scope = ctx.scope, &ctx] {
-            std::string error;
-            const void* savedScope = ctx.scope;
-            ctx.scope = scope;
-            Object* o = ctx.Lookup(spec, error);
-            ctx.scope = savedScope;
+struct ValueTraits<Ref<T>> {
+    static ValueType Describe() {
+        ValueType t(ValueKind::Reference);
+        t.reference.targetName = [] {
+            if constexpr (std::is_same_v<T, Object>) return std::string("Object");
+            else return T::StaticType().name;
+        };
+        t.reference.get = [](const void* v) -> Object* { return static_cast<const Ref<T>*>(v)->Get(); };
+        t.reference.assign = [](void* v, Object* o) {
             T* target = ResolveAs<T>(o);
-            if (!target) {
-                Location saved = ctx.location;
-                ctx.location = loc;
-                ctx.Error(o ? fmt::format("reference {} is a {}, not a {}", spec.dump(), o->GetType().name,
-                                          TypeName())
-                            : error);
-                ctx.location = saved;
-                return;
-            }
-            *slot = target;
-        });
-    }
-    static Json Write(const Ref<T>& v, WriteContext& ctx) { return v ? ctx.WriteRef(v.Get()) : Json(nullptr); }
-    static std::string TypeName() {
-        if constexpr (std::is_same_v<T, Object>) return "Object";
-        else return T::StaticType().name;
+            if (target) *static_cast<Ref<T>*>(v) = target;
+            return target != nullptr;
+        };
+        t.reference.clear = [](void* v) { *static_cast<Ref<T>*>(v) = nullptr; };
+        return t;
     }
 };
 

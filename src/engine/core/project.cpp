@@ -1,5 +1,6 @@
 #include "engine/core/project.h"
 
+#include "engine/core/reflection_json.h"
 #include "engine/core/resources.h"
 
 #include <cmath>
@@ -16,7 +17,7 @@ bool ProjectSettings::Load(const std::string& dataRoot) {
     StandaloneReadContext ctx;
     ctx.location.file = file;
     ProjectSettings loaded;
-    RecordType<ProjectSettings>().Read(&loaded, *j, ctx);
+    ReadFields(RecordType<ProjectSettings>(), &loaded, *j, ctx);
     if (ctx.ErrorCount() > 0) return false;
     if (!UsableReferenceResolution(loaded.referenceResolution)) {
         Log::Error("{}: referenceResolution {}x{} cannot scale the screen; using {}x{}", file, loaded.referenceResolution.x,

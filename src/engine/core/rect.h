@@ -17,9 +17,8 @@ struct Rect {
 };
 
 // Data: [x, y, width, height].
-template <> struct Serializer<Rect> {
-    static void Read(Rect& v, const Json& j, ReadContext& ctx) { detail::ReadFloats(j, &v.x, 4, 4, ctx); }
-    static Json Write(const Rect& v, WriteContext&) { return Json::array({v.x, v.y, v.width, v.height}); }
+template <> struct ValueTraits<Rect> {
+    static ValueType Describe() { return DescribeFloats<Rect>(4, 4); }
 };
 
 }  // namespace engine

@@ -1,17 +1,19 @@
 #pragma once
 // Reflection: each component type and plain record lists its fields and wire-callable methods.
-// One description serves JSON loading, copying (Instantiate writes a subtree and reads it back),
-// data validation and inspection.
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
-
-#include <cmath>
+// A field is described by its name, a ValueType (what kind of value it holds: a number, a list of
+// some element, a record, a reference to some type, ...) and accessors that reach the value in an
+// object. The description names no data format: reading and writing JSON walks it in
+// reflection_json.h, so only the code that reads or writes data compiles the JSON library. One
+// description serves JSON loading, copying (Instantiate writes a subtree and reads it back), data
+// validation and inspection.
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "engine/core/enum_names.h"
@@ -21,58 +23,96 @@
 
 namespace engine {
 
-using Json = nlohmann::ordered_json;
 class Component;
+class TypeInfo;
+// How a value with a data layout of its own is read and written (reflection_json.h).
+struct ValueCodec;
 
-// Where a read is happening, for error lines: "file: object/path: Component.field: message".
-struct Location {
-    std::string file, objectPath, component, field;
-    std::string Describe() const;
+enum class ValueKind { Bool, Number, Enum, String, Floats, Color, List, Record, Reference, Asset, Custom };
+
+// A number as its C++ type holds it, so that writing it gives back the same kind of number.
+using NumberValue = std::variant<long long, unsigned long long, double>;
+
+// What a value is and how to reach inside it, without its type. `value` pointers below point at
+// a value of the described type; only the members of the value's kind are set.
+struct ValueType {
+    explicit ValueType(ValueKind k) : kind(k) {}
+    ValueKind kind;
+
+    struct Number {
+        bool integral = false, isSigned = false;
+        int digits = 0;      // whole numbers: the value bits of the type
+        double largest = 0;  // fractions: the largest finite value
+        NumberValue (*get)(const void* value) = nullptr;
+        void (*set)(void* value, double number) = nullptr;
+    } number;
+
+    // Enums go through their number; scoped ones also have the names of their enumerators.
+    struct Enum {
+        bool named = false;
+        std::string_view (*name)(long long number) = nullptr;  // empty when it has none
+        std::optional<long long> (*fromName)(std::string_view name) = nullptr;
+        std::string (*choices)() = nullptr;  // "\"A\", \"B\" (or their numbers)" for error lines
+        long long (*get)(const void* value) = nullptr;
+        void (*set)(void* value, long long number) = nullptr;
+    } enumeration;
+
+    // A fixed run of floats (vectors, rectangles): `count` of them, of which `minimum` must be given.
+    struct Floats {
+        int count = 0, minimum = 0;
+        float* (*at)(void* value) = nullptr;
+    } floats;
+
+    struct List {
+        const ValueType& (*element)() = nullptr;
+        std::size_t (*size)(const void* value) = nullptr;
+        void (*resize)(void* value, std::size_t size) = nullptr;  // a fresh list of default elements
+        void* (*at)(void* value, std::size_t index) = nullptr;
+    } list;
+
+    const TypeInfo& (*record)() = nullptr;
+
+    // A Ref<T>: assign refuses an object that is not (and has no component that is) a T.
+    struct Reference {
+        std::string (*targetName)() = nullptr;
+        Object* (*get)(const void* value) = nullptr;
+        bool (*assign)(void* value, Object* target) = nullptr;
+        void (*clear)(void* value) = nullptr;
+    } reference;
+
+    // A shared asset, named in data by its resource path.
+    struct Asset {
+        bool (*load)(void* value, const std::string& path) = nullptr;  // false when it cannot be loaded
+        const void* (*get)(const void* value) = nullptr;
+        void (*clear)(void* value) = nullptr;
+    } asset;
+
+    // The codec reads and writes `part` of the value (the value itself when part is null).
+    struct Custom {
+        const ValueCodec& (*codec)() = nullptr;
+        void* (*part)(void* value) = nullptr;
+    } custom;
 };
 
-// One read of data into objects: reports problems and resolves references once the tree exists.
-class ReadContext {
-public:
-    virtual ~ReadContext() = default;
-    Location location;
-    // The id space references are read in (a template instance has its own); Lookup sees the
-    // scope that was current when the reference was read.
-    const void* scope = nullptr;
+// Describes T: specialised below and beside the types with a kind of their own (Ref, assets,
+// scene-wired events, materials, rectangles).
+template <typename T, typename = void>
+struct ValueTraits;
 
-    void Error(const std::string& message);
-    std::size_t ErrorCount() const { return errors_; }
-
-    // Finds the object a reference names ("12", [7, 3] into a template instance, or an external
-    // handle when copying). Returns null with an error text when it names nothing.
-    virtual Object* Lookup(const Json& spec, std::string& error) = 0;
-    // Runs once every object of the read exists (reference fixups).
-    void Defer(std::function<void()> fixup) { deferred_.push_back(std::move(fixup)); }
-    // Runs the fixups deferred since `mark` (a DeferredCount() taken earlier), or all of them.
-    void RunDeferred(std::size_t mark = 0);
-    std::size_t DeferredCount() const { return deferred_.size(); }
-
-private:
-    std::size_t errors_ = 0;
-    std::vector<std::function<void()>> deferred_;
-};
-
-// A read of a standalone record (a config file, a saved value): it has no objects to refer to.
-class StandaloneReadContext : public ReadContext {
-public:
-    Object* Lookup(const Json& spec, std::string& error) override;
-};
-
-// One write of objects to data: how references and in-memory assets are spelled.
-class WriteContext {
-public:
-    virtual ~WriteContext() = default;
-    virtual Json WriteRef(const Object* target) = 0;
-};
+template <typename T>
+const ValueType& ValueTypeOf() {
+    static const ValueType type = ValueTraits<T>::Describe();
+    return type;
+}
 
 struct FieldInfo {
     std::string name;
-    std::function<void(void*, const Json&, ReadContext&)> read;
-    std::function<Json(const void*, WriteContext&)> write;
+    const ValueType* type = nullptr;
+    // Runs `use` on the field's value; a property passes a copy from its getter and stores it
+    // back through its setter afterwards.
+    std::function<void(void* object, const std::function<void(void* value)>& use)> modify;
+    // Runs `use` on the field's value, changing nothing.
+    std::function<void(const void* object, const std::function<void(const void* value)>& use)> view;
     bool required = false;  // a reference the component cannot do without: the validator insists on it
 };
 
@@ -92,134 +132,102 @@ public:
     bool IsA(const TypeInfo& other) const;
     const FieldInfo* FindField(std::string_view field) const;
     const MethodInfo* FindMethod(std::string_view method) const;
-    // Reads every member of `data` (an object of field values); unknown members are errors.
-    void Read(void* object, const Json& data, ReadContext& ctx) const;
-    Json Write(const void* object, WriteContext& ctx) const;
 
     static void Register(const TypeInfo* type);
     static const TypeInfo* Find(std::string_view name);
     static std::vector<const TypeInfo*> All();
 };
 
-// ---- value serialisers -------------------------------------------------------------------------
-
-template <typename T, typename = void>
-struct Serializer;
+// ---- value descriptions ------------------------------------------------------------------------
 
 namespace detail {
-void ReadNumber(const Json& j, double& out, ReadContext& ctx);
-void ReadFloats(const Json& j, float* out, int count, int minimum, ReadContext& ctx);
 template <typename T>
 concept HasReflect = requires { &T::Reflect; };
-// "\"A\", \"B\" (or their numbers)" for error lines.
-template <typename E>
-std::string EnumChoices() {
-    std::string out;
-    for (E value : EnumValues<E>()) out += (out.empty() ? "\"" : ", \"") + std::string(EnumName(value)) + "\"";
-    return out + " (or their numbers)";
-}
 }  // namespace detail
 
-template <> struct Serializer<bool> {
-    static void Read(bool& v, const Json& j, ReadContext& ctx) {
-        if (j.is_boolean()) v = j.get<bool>();
-        else ctx.Error("expected true or false");
-    }
-    static Json Write(const bool& v, WriteContext&) { return v; }
+template <> struct ValueTraits<bool> {
+    static ValueType Describe() { return ValueType(ValueKind::Bool); }
 };
 
-template <> struct Serializer<std::string> {
-    static void Read(std::string& v, const Json& j, ReadContext& ctx) {
-        if (j.is_string()) v = j.get<std::string>();
-        else ctx.Error("expected a string");
-    }
-    static Json Write(const std::string& v, WriteContext&) { return v; }
+template <> struct ValueTraits<std::string> {
+    static ValueType Describe() { return ValueType(ValueKind::String); }
 };
 
 template <typename T>
-struct Serializer<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
-    // A number the type cannot hold (3e9 for an int, 1e39 for a float) or a fraction for a whole
-    // number is an error; the field keeps its value.
-    static void Read(T& v, const Json& j, ReadContext& ctx) {
-        double d = 0;
-        if (!j.is_number()) {
-            ctx.Error("expected a number");
-            return;
-        }
-        d = j.get<double>();
-        if constexpr (std::is_integral_v<T>) {
-            const double upper = std::ldexp(1.0, std::numeric_limits<T>::digits);
-            const double lower = std::is_signed_v<T> ? -upper : 0.0;
-            if (!(d >= lower && d < upper)) {
-                ctx.Error(j.dump() + " is out of range for a whole number");
-                return;
-            }
-            if (d != std::trunc(d)) {
-                ctx.Error("expected a whole number");
-                return;
-            }
-        } else if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<T>::max()))) {
-            ctx.Error(j.dump() + " is out of range");
-            return;
-        }
-        v = static_cast<T>(d);
+struct ValueTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
+    static ValueType Describe() {
+        ValueType t(ValueKind::Number);
+        t.number.integral = std::is_integral_v<T>;
+        t.number.isSigned = std::is_signed_v<T>;
+        t.number.digits = std::numeric_limits<T>::digits;
+        t.number.largest = static_cast<double>(std::numeric_limits<T>::max());
+        t.number.get = [](const void* v) -> NumberValue {
+            const T n = *static_cast<const T*>(v);
+            if constexpr (std::is_floating_point_v<T>) return static_cast<double>(n);
+            else if constexpr (std::is_signed_v<T>) return static_cast<long long>(n);
+            else return static_cast<unsigned long long>(n);
+        };
+        t.number.set = [](void* v, double d) { *static_cast<T*>(v) = static_cast<T>(d); };
+        return t;
     }
-    static Json Write(const T& v, WriteContext&) { return v; }
 };
 
 // Enums: by name ("Radial360") or by any whole number (see enum_names.h: a value this build has no
 // enumerator for is kept, as data of a newer build may hold one); written by name when it has one.
 template <typename T>
-struct Serializer<T, std::enable_if_t<std::is_enum_v<T>>> {
-    static void Read(T& v, const Json& j, ReadContext& ctx) {
+struct ValueTraits<T, std::enable_if_t<std::is_enum_v<T>>> {
+    static ValueType Describe() {
+        ValueType t(ValueKind::Enum);
         if constexpr (ScopedEnum<T>) {
-            if (j.is_string()) {
-                if (auto named = EnumFromName<T>(j.get_ref<const std::string&>())) v = *named;
-                else ctx.Error(fmt::format("unknown value {}: expected one of {}", j.dump(), detail::EnumChoices<T>()));
-                return;
-            }
+            t.enumeration.named = true;
+            t.enumeration.name = [](long long n) { return EnumName(static_cast<T>(n)); };
+            t.enumeration.fromName = [](std::string_view name) -> std::optional<long long> {
+                if (auto value = EnumFromName<T>(name)) return static_cast<long long>(*value);
+                return std::nullopt;
+            };
+            t.enumeration.choices = [] {
+                std::string out;
+                for (T value : EnumValues<T>())
+                    out += (out.empty() ? "\"" : ", \"") + std::string(EnumName(value)) + "\"";
+                return out + " (or their numbers)";
+            };
         }
-        int i = 0;
-        Serializer<int>::Read(i, j, ctx);
-        v = static_cast<T>(i);
+        t.enumeration.get = [](const void* v) { return static_cast<long long>(*static_cast<const T*>(v)); };
+        t.enumeration.set = [](void* v, long long n) { *static_cast<T*>(v) = static_cast<T>(n); };
+        return t;
     }
-    static Json Write(const T& v, WriteContext&) {
-        if constexpr (ScopedEnum<T>) {
-            if (std::string_view name = EnumName(v); !name.empty()) return std::string(name);
-        }
-        return static_cast<long long>(v);
-    }
-};
-
-template <> struct Serializer<Vec2> {
-    static void Read(Vec2& v, const Json& j, ReadContext& ctx) { detail::ReadFloats(j, &v.x, 2, 2, ctx); }
-    static Json Write(const Vec2& v, WriteContext&) { return Json::array({v.x, v.y}); }
-};
-template <> struct Serializer<Vec3> {
-    static void Read(Vec3& v, const Json& j, ReadContext& ctx) { detail::ReadFloats(j, &v.x, 3, 2, ctx); }
-    static Json Write(const Vec3& v, WriteContext&) { return Json::array({v.x, v.y, v.z}); }
-};
-// Colours: "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] in 0..1.
-template <> struct Serializer<Color> {
-    static void Read(Color& v, const Json& j, ReadContext& ctx);
-    static Json Write(const Color& v, WriteContext&) { return Json::array({v.r, v.g, v.b, v.a}); }
 };
 
 template <typename T>
-struct Serializer<std::vector<T>> {
-    static void Read(std::vector<T>& v, const Json& j, ReadContext& ctx) {
-        if (!j.is_array()) {
-            ctx.Error("expected a list");
-            return;
-        }
-        v.clear();
-        v.resize(j.size());  // sized once: deferred reference fixups point into the elements
-        for (std::size_t i = 0; i < j.size(); ++i) Serializer<T>::Read(v[i], j[i], ctx);
-    }
-    static Json Write(const std::vector<T>& v, WriteContext& ctx) {
-        Json out = Json::array();
-        for (const T& e : v) out.push_back(Serializer<T>::Write(e, ctx));
-        return out;
+ValueType DescribeFloats(int count, int minimum) {
+    ValueType t(ValueKind::Floats);
+    t.floats = {count, minimum, [](void* v) { return &static_cast<T*>(v)->x; }};
+    return t;
+}
+template <> struct ValueTraits<Vec2> {
+    static ValueType Describe() { return DescribeFloats<Vec2>(2, 2); }
+};
+template <> struct ValueTraits<Vec3> {
+    static ValueType Describe() { return DescribeFloats<Vec3>(3, 2); }
+};
+// Colours: "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] in 0..1.
+template <> struct ValueTraits<Color> {
+    static ValueType Describe() { return ValueType(ValueKind::Color); }
+};
+
+template <typename T>
+struct ValueTraits<std::vector<T>> {
+    static ValueType Describe() {
+        ValueType t(ValueKind::List);
+        t.list.element = &ValueTypeOf<T>;
+        t.list.size = [](const void* v) { return static_cast<const std::vector<T>*>(v)->size(); };
+        t.list.resize = [](void* v, std::size_t n) {
+            auto& list = *static_cast<std::vector<T>*>(v);
+            list.clear();
+            list.resize(n);
+        };
+        t.list.at = [](void* v, std::size_t i) -> void* { return &(*static_cast<std::vector<T>*>(v))[i]; };
+        return t;
     }
 };
 
@@ -231,9 +239,12 @@ const TypeInfo& RecordType();
 // Records (plain structs with a static Reflect) read as an object of their fields.
 template <typename T>
     requires(detail::HasReflect<T> && !std::is_base_of_v<Object, T>)
-struct Serializer<T, void> {
-    static void Read(T& v, const Json& j, ReadContext& ctx) { RecordType<T>().Read(&v, j, ctx); }
-    static Json Write(const T& v, WriteContext& ctx) { return RecordType<T>().Write(&v, ctx); }
+struct ValueTraits<T, void> {
+    static ValueType Describe() {
+        ValueType t(ValueKind::Record);
+        t.record = &RecordType<T>;
+        return t;
+    }
 };
 
 template <typename T>
@@ -244,10 +255,10 @@ public:
     template <typename C, typename V>
     TypeBuilder& Field(const char* name, V C::*member) {
         info_.fields.push_back(FieldInfo{
-            name,
-            [member](void* o, const Json& j, ReadContext& ctx) { Serializer<V>::Read(Cast(o)->*member, j, ctx); },
-            [member](const void* o, WriteContext& ctx) {
-                return Serializer<V>::Write(Cast(const_cast<void*>(o))->*member, ctx);
+            name, &ValueTypeOf<V>(),
+            [member](void* o, const std::function<void(void*)>& use) { use(&(Cast(o)->*member)); },
+            [member](const void* o, const std::function<void(const void*)>& use) {
+                use(&(Cast(const_cast<void*>(o))->*member));
             }});
         return *this;
     }
@@ -262,14 +273,15 @@ public:
     template <typename V>
     TypeBuilder& Property(const char* name, V (T::*getter)() const, void (T::*setter)(V)) {
         info_.fields.push_back(FieldInfo{
-            name,
-            [getter, setter](void* o, const Json& j, ReadContext& ctx) {
+            name, &ValueTypeOf<V>(),
+            [getter, setter](void* o, const std::function<void(void*)>& use) {
                 V value = (Cast(o)->*getter)();
-                Serializer<V>::Read(value, j, ctx);
+                use(&value);
                 (Cast(o)->*setter)(value);
             },
-            [getter](const void* o, WriteContext& ctx) {
-                return Serializer<V>::Write((Cast(const_cast<void*>(o))->*getter)(), ctx);
+            [getter](const void* o, const std::function<void(const void*)>& use) {
+                const V value = (Cast(const_cast<void*>(o))->*getter)();
+                use(&value);
             }});
         return *this;
     }

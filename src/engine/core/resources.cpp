@@ -1,5 +1,7 @@
 #include "engine/core/resources.h"
 
+#include "engine/core/reflection_json.h"
+
 #include <algorithm>
 
 #include <fstream>
@@ -124,19 +126,19 @@ std::shared_ptr<Template> AssetTraits<Template>::Load(const std::filesystem::pat
     }
     auto t = std::make_shared<Template>();
     t->file = file.string();
-    t->object = std::move((*j)["object"]);
+    t->object = std::make_shared<const Json>(std::move((*j)["object"]));
     return t;
 }
 
-std::shared_ptr<void> LoadRecordFile(const std::filesystem::path& file, std::string& error,
-                                     const std::function<std::shared_ptr<void>(const Json&, ReadContext&)>& make) {
+std::shared_ptr<void> LoadRecordFile(const std::filesystem::path& file, std::string& error, const TypeInfo& type,
+                                     std::shared_ptr<void> record) {
     auto j = Resources::ReadJson(file, error);
     if (!j) return nullptr;
     // A generated file names its generator; that member is no field of the record.
     if (j->is_object()) j->erase(std::string(kGeneratedByMember));
     StandaloneReadContext ctx;
     ctx.location.file = file.string();
-    auto record = make(*j, ctx);
+    ReadFields(type, record.get(), *j, ctx);
     ctx.RunDeferred();
     if (ctx.ErrorCount() > 0) error = fmt::format("{} problem(s) in {}", ctx.ErrorCount(), file.string());
     return ctx.ErrorCount() > 0 ? nullptr : record;

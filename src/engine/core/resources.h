@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <typeindex>
 
+#include "engine/core/json_fwd.h"
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
 
@@ -22,7 +23,7 @@ namespace engine {
 // An object template: a stored object tree, instantiated by the scene loader.
 struct Template {
     std::string file;
-    Json object;
+    std::shared_ptr<const Json> object;
 };
 
 // How an asset type is found and loaded. Default: a config record read from data/config.
@@ -103,37 +104,29 @@ template <> struct AssetTraits<Template> {
 // The top-level member of a generated data file that names the script writing it (tools/).
 inline constexpr const char* kGeneratedByMember = "generatedBy";
 
-// Config records: read into a fresh record with the record's reflection; a "generatedBy" member
-// at the top is skipped.
-std::shared_ptr<void> LoadRecordFile(const std::filesystem::path& file, std::string& error,
-                                     const std::function<std::shared_ptr<void>(const Json&, ReadContext&)>& make);
+// Config records: read into `record` (a fresh record of `type`) with the record's reflection; a
+// "generatedBy" member at the top is skipped. Null when the file is missing or has problems.
+std::shared_ptr<void> LoadRecordFile(const std::filesystem::path& file, std::string& error, const TypeInfo& type,
+                                     std::shared_ptr<void> record);
 
 template <typename T>
 std::shared_ptr<T> AssetTraits<T>::Load(const std::filesystem::path& file, std::string& error) {
-    return std::static_pointer_cast<T>(LoadRecordFile(file, error, [](const Json& j, ReadContext& ctx) {
-        auto record = std::make_shared<T>();
-        RecordType<T>().Read(record.get(), j, ctx);
-        return std::shared_ptr<void>(record);
-    }));
+    return std::static_pointer_cast<T>(LoadRecordFile(file, error, RecordType<T>(), std::make_shared<T>()));
 }
 
 // Asset fields in data are spelled as their resource path.
 template <typename T>
-struct Serializer<std::shared_ptr<T>> {
-    static void Read(std::shared_ptr<T>& v, const Json& j, ReadContext& ctx) {
-        v = nullptr;
-        if (j.is_null()) return;
-        if (!j.is_string()) {
-            ctx.Error("expected a resource path");
-            return;
-        }
-        v = Resources::Load<T>(j.get<std::string>());
-        if (!v) ctx.Error("missing resource " + j.get<std::string>());
-    }
-    static Json Write(const std::shared_ptr<T>& v, WriteContext&) {
-        if (!v) return nullptr;
-        std::string path = Resources::PathOf(v.get());
-        return path.empty() ? Json(nullptr) : Json(path);
+struct ValueTraits<std::shared_ptr<T>> {
+    static ValueType Describe() {
+        ValueType t(ValueKind::Asset);
+        t.asset.load = [](void* v, const std::string& path) {
+            auto& asset = *static_cast<std::shared_ptr<T>*>(v);
+            asset = Resources::Load<T>(path);
+            return asset != nullptr;
+        };
+        t.asset.get = [](const void* v) -> const void* { return static_cast<const std::shared_ptr<T>*>(v)->get(); };
+        t.asset.clear = [](void* v) { *static_cast<std::shared_ptr<T>*>(v) = nullptr; };
+        return t;
     }
 };
 

@@ -1,6 +1,7 @@
 #include "engine/core/scene_event.h"
 
 #include "engine/core/log.h"
+#include "engine/core/reflection_json.h"
 
 namespace engine {
 
@@ -28,7 +29,7 @@ bool InvokeStoredListener(const StoredListener& l, const Variant& dynamicArgumen
     return true;
 }
 
-namespace detail {
+namespace {
 
 void ReadStoredListeners(std::vector<StoredListener>& out, const Json& j, ReadContext& ctx) {
     if (!j.is_array()) {
@@ -81,5 +82,17 @@ Json WriteStoredListeners(const std::vector<StoredListener>& in, WriteContext& c
     return out;
 }
 
-}  // namespace detail
+}  // namespace
+
+const ValueCodec& StoredListenersCodec() {
+    static const ValueCodec codec{
+        [](void* v, const Json& j, ReadContext& ctx) {
+            ReadStoredListeners(*static_cast<std::vector<StoredListener>*>(v), j, ctx);
+        },
+        [](const void* v, WriteContext& ctx) {
+            return WriteStoredListeners(*static_cast<const std::vector<StoredListener>*>(v), ctx);
+        }};
+    return codec;
+}
+
 }  // namespace engine

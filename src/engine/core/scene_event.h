@@ -49,19 +49,17 @@ private:
     Event<Args...> runtime_;
 };
 
-namespace detail {
-void ReadStoredListeners(std::vector<StoredListener>& out, const Json& j, ReadContext& ctx);
-Json WriteStoredListeners(const std::vector<StoredListener>& in, WriteContext& ctx);
-}  // namespace detail
+// Reads and writes a list of stored listeners (scene_event.cpp).
+const ValueCodec& StoredListenersCodec();
 
 // Data: [{"target": 12, "type": "PanelManager", "method": "ShowSettingsPanel", "argument": 1}, ...]
 template <typename... Args>
-struct Serializer<SceneEvent<Args...>> {
-    static void Read(SceneEvent<Args...>& v, const Json& j, ReadContext& ctx) {
-        detail::ReadStoredListeners(v.stored(), j, ctx);
-    }
-    static Json Write(const SceneEvent<Args...>& v, WriteContext& ctx) {
-        return detail::WriteStoredListeners(v.stored(), ctx);
+struct ValueTraits<SceneEvent<Args...>> {
+    static ValueType Describe() {
+        ValueType t(ValueKind::Custom);
+        t.custom.codec = &StoredListenersCodec;
+        t.custom.part = [](void* v) -> void* { return &static_cast<SceneEvent<Args...>*>(v)->stored(); };
+        return t;
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
+#include "engine/core/reflection_json.h"
 #include "engine/core/transform.h"
 
 namespace engine {
@@ -100,7 +101,7 @@ struct BuildPass {
         fields.erase("type");
         std::string saved = ctx.location.component;
         ctx.location.component = o->transform()->GetType().name;
-        o->transform()->GetType().Read(static_cast<Component*>(o->transform()), fields, ctx);
+        ReadFields(o->transform()->GetType(), static_cast<Component*>(o->transform()), fields, ctx);
         ctx.location.component = saved;
     }
 
@@ -176,7 +177,7 @@ struct BuildPass {
         ctx.scope = &innerScope;
         const std::size_t mark = ctx.DeferredCount();
         templateChain.push_back(path);
-        GameObject* o = Entry(t->object, parent, scene, innerScope);
+        GameObject* o = Entry(*t->object, parent, scene, innerScope);
         templateChain.pop_back();
         // The template's own references are complete now; resolving them before the overrides
         // keeps an override that resizes a list from leaving fixups pointing at freed elements.
@@ -212,7 +213,7 @@ struct BuildPass {
             } else {
                 auto* c = static_cast<Component*>(target);
                 ctx.location.component = c->GetType().name;
-                c->GetType().Read(c, it.value(), ctx);
+                ReadFields(c->GetType(), c, it.value(), ctx);
                 ctx.location.component.clear();
             }
         }
@@ -270,7 +271,7 @@ struct BuildPass {
                 Serializer<bool>::Read(enabled, c["enabled"], ctx);
                 raw->SetEnabled(enabled);
             }
-            if (c.contains("fields")) type->Read(raw, c["fields"], ctx);
+            if (c.contains("fields")) ReadFields(*type, raw, c["fields"], ctx);
             ctx.location.component.clear();
         }
     }
@@ -420,7 +421,7 @@ std::size_t SceneLoader::CountMissingRequired(const GameObject& object, const st
     for (const Component* component : object.GetComponents<Component>())
         for (const TypeInfo* type = &component->GetType(); type; type = type->base)
             for (const FieldInfo& field : type->fields)
-                if (field.required && field.write(component, presence).is_null()) {
+                if (field.required && WriteField(field, component, presence).is_null()) {
                     Log::Error("{}: {}: {}.{}: a required reference is missing", file, object.Path(),
                                component->GetType().name, field.name);
                     ++missing;
@@ -451,7 +452,7 @@ public:
     Json Entry(const GameObject& o) {
         Json e = {{"id", ids[&o]}, {"name", o.name()}, {"active", o.activeSelf()}, {"tag", o.tag()}, {"layer", o.layer()}};
         const TypeInfo& tt = o.transform()->GetType();
-        Json t = tt.Write(static_cast<const Component*>(o.transform()), *this);
+        Json t = WriteFields(tt, static_cast<const Component*>(o.transform()), *this);
         t["type"] = tt.name;
         e["transform"] = std::move(t);
         Json comps = Json::array();
@@ -460,7 +461,7 @@ public:
             comps.push_back({{"id", ids[c.get()]},
                              {"type", c->GetType().name},
                              {"enabled", c->enabled()},
-                             {"fields", c->GetType().Write(static_cast<const Component*>(c.get()), *this)}});
+                             {"fields", WriteFields(c->GetType(), static_cast<const Component*>(c.get()), *this)}});
         }
         e["components"] = std::move(comps);
         Json kids = Json::array();
@@ -492,7 +493,7 @@ GameObject* FinishCopy(const std::vector<GameObject*>& roots, const std::functio
 }  // namespace
 
 GameObject* Instantiate(const Template& original, Transform* parent, bool worldPositionStays) {
-    auto roots = SceneLoader::BuildWithoutHooks(Json::array({original.object}), original.file, nullptr, parent);
+    auto roots = SceneLoader::BuildWithoutHooks(Json::array({*original.object}), original.file, nullptr, parent);
     return FinishCopy(roots, [&](GameObject* o) {
         if (!worldPositionStays || !parent) return;
         Transform* t = o->transform();
@@ -506,7 +507,7 @@ GameObject* Instantiate(std::string_view templatePath, Transform* parent, bool w
 }
 
 GameObject* Instantiate(const Template& original, Vec3 position, Quat rotation, Transform* parent) {
-    auto roots = SceneLoader::BuildWithoutHooks(Json::array({original.object}), original.file, nullptr, parent);
+    auto roots = SceneLoader::BuildWithoutHooks(Json::array({*original.object}), original.file, nullptr, parent);
     return FinishCopy(roots, [&](GameObject* o) {
         o->transform()->SetPosition(position);
         o->transform()->SetRotation(rotation);

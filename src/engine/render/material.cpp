@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/reflection_json.h"
+
 namespace engine {
 namespace {
 template <typename List>
@@ -43,7 +45,9 @@ void Material::SetColor(std::string_view name, Color value) {
     else it->second = value;
 }
 
-void Serializer<Material>::Read(Material& v, const Json& j, ReadContext& ctx) {
+namespace {
+
+void ReadMaterial(Material& v, const Json& j, ReadContext& ctx) {
     if (!j.is_object()) {
         ctx.Error("a material is {\"shader\", \"floats\", \"colors\"}");
         return;
@@ -73,11 +77,20 @@ void Serializer<Material>::Read(Material& v, const Json& j, ReadContext& ctx) {
     v = std::move(m);
 }
 
-Json Serializer<Material>::Write(const Material& v, WriteContext& ctx) {
+Json WriteMaterial(const Material& v, WriteContext& ctx) {
     Json floats = Json::object(), colors = Json::object();
     for (const auto& [name, value] : v.floats()) floats[name] = value;
     for (const auto& [name, value] : v.colors()) colors[name] = Serializer<Color>::Write(value, ctx);
     return Json{{"shader", v.shader()}, {"floats", floats}, {"colors", colors}};
+}
+
+}  // namespace
+
+const ValueCodec& MaterialCodec() {
+    static const ValueCodec codec{
+        [](void* v, const Json& j, ReadContext& ctx) { ReadMaterial(*static_cast<Material*>(v), j, ctx); },
+        [](const void* v, WriteContext& ctx) { return WriteMaterial(*static_cast<const Material*>(v), ctx); }};
+    return codec;
 }
 
 }  // namespace engine

@@ -44,9 +44,15 @@ private:
     std::vector<std::pair<std::string, Color>> colors_;
 };
 
-template <> struct Serializer<Material> {
-    static void Read(Material& v, const Json& j, ReadContext& ctx);
-    static Json Write(const Material& v, WriteContext& ctx);
+// Reads and writes a material in the layout above (material.cpp).
+const ValueCodec& MaterialCodec();
+
+template <> struct ValueTraits<Material> {
+    static ValueType Describe() {
+        ValueType t(ValueKind::Custom);
+        t.custom.codec = &MaterialCodec;
+        return t;
+    }
 };
 
 }  // namespace engine

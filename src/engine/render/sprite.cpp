@@ -78,11 +78,8 @@ ImportRecord ReadImportRecord(const std::filesystem::path& file, const std::stri
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return {};
     std::string error;
-    auto record = std::static_pointer_cast<ImportRecord>(LoadRecordFile(file, error, [](const Json& j, ReadContext& ctx) {
-        auto r = std::make_shared<ImportRecord>();
-        RecordType<ImportRecord>().Read(r.get(), j, ctx);
-        return std::shared_ptr<void>(r);
-    }));
+    auto record = std::static_pointer_cast<ImportRecord>(
+        LoadRecordFile(file, error, RecordType<ImportRecord>(), std::make_shared<ImportRecord>()));
     if (!record) {
         Log::Error("Sprite '{}': {}; using the default pivot", name, error);
         return {};

@@ -1,5 +1,6 @@
 // The frame animator's "Eyelid" state, built from scene data: both lids close and open once.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/frame_animator.h"
 #include "engine/core/engine.h"

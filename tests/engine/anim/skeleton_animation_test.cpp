@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/render/sprite_renderer.h"

@@ -9,6 +9,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/audio_asset.h"
 #include "engine/audio/audio_clip.h"

@@ -1,5 +1,6 @@
 // Enum fields in data: by name or by number, written by name.
 #include "engine/core/core_fixture.h"
+#include "engine/core/reflection_json.h"
 #include "engine/ui/image.h"
 
 using namespace engine;

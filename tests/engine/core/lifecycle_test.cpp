@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/core/core_fixture.h"
 #include "engine/core/transform.h"
 
@@ -199,7 +201,8 @@ TEST_F(LoadOrder, ACopyIsParentedPlacedAndNamedBeforeItsHooksRun) {
     seen.clear();
     Instantiate(*roots[1]);
     Instantiate(*roots[1], roots[0]->transform(), true);
-    const Template shape{"shape.json", Json::parse(R"({"name": "Shape", "components": [{"type": "Observer"}]})")};
+    const Template shape{"shape.json",
+                         std::make_shared<const Json>(Json::parse(R"({"name": "Shape", "components": [{"type": "Observer"}]})"))};
     Instantiate(shape, Vec3{3, 4, 0}, Quat::Identity(), roots[0]->transform());
     EXPECT_EQ(seen, (std::vector<std::string>{"Original(Clone) at 1,2 under -", "Original at 1,2 under Holder",
                                               "Shape at 3,4 under Holder"}));

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "engine/core/reflection.h"
+#include "engine/core/reflection_json.h"
 
 namespace {
 

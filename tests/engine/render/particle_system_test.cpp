@@ -1,4 +1,6 @@
 // The particle system's emission and lifetime, on game time.
+#include <nlohmann/json.hpp>
+
 #include "engine/render/particle_system.h"
 #include "engine/render/presentation_fixture.h"
 
@@ -41,10 +43,10 @@ TEST_F(ParticleTest, ANonLoopingSystemStopsAfterOneCycleAndPlaysOnAwake) {
 
 // The copy is placed before its hooks run, so a burst played on awake starts where the copy is.
 TEST_F(ParticleTest, ABurstInstantiatedAtAPointEmitsAroundThatPoint) {
-    const engine::Template burst{"burst.json", engine::Json::parse(R"({"id": 1, "name": "Burst",
-        "transform": {"position": [-7, -7, 0]},
+    const engine::Template burst{"burst.json", std::make_shared<const engine::Json>(engine::Json::parse(R"({"id": 1,
+        "name": "Burst", "transform": {"position": [-7, -7, 0]},
         "components": [{"id": 2, "type": "ParticleSystem",
-                        "fields": {"burstCount": 12, "shapeRadius": 0.5, "rateOverTime": 0}}]})")};
+                        "fields": {"burstCount": 12, "shapeRadius": 0.5, "rateOverTime": 0}}]})"))};
     const engine::Vec3 at{4, 2.5f, 0};
     engine::GameObject* copy = engine::Instantiate(burst, at, engine::Quat::Identity());
     ASSERT_NE(copy, nullptr);

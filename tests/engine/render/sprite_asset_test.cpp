@@ -4,6 +4,7 @@
 #include <future>
 #include <iterator>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/resources.h"
 #include "engine/render/presentation_fixture.h"
