@@ -27,7 +27,6 @@
 #include "figures.h"
 #include "office_world.h"
 #include "office/dentist_game_manager.h"
-#include "office/levels_config.h"
 
 namespace {
 
@@ -97,8 +96,8 @@ struct OperationPlay {
 // Frames while the built-in player plays the kind's operation, from its start until the driver
 // moves on; then the office is loaded again, untimed.
 void OfficeFrame(benchmark::State& state, office::EToothOperation kind) {
-    office::LevelsConfig::forcedLevel = office::ToString(kind);
     OfficeWorld world;
+    world.run.level = office::ToString(kind);
     OperationPlay play(world);
     std::string failure = play.Begin();
     int rounds = 0;
@@ -121,7 +120,6 @@ void OfficeFrame(benchmark::State& state, office::EToothOperation kind) {
     } else {
         state.SkipWithError(failure.c_str());
     }
-    office::LevelsConfig::forcedLevel.reset();
     state.counters["rounds"] = rounds;
 }
 

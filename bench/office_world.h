@@ -14,6 +14,7 @@
 #include "engine/services/preference_store.h"
 #include "engine/services/screen.h"
 #include "shell/player_data.h"
+#include "shell/run_options.h"
 
 namespace bench {
 
@@ -24,6 +25,7 @@ inline constexpr int kWidth = 1920, kHeight = 1080;
 struct OfficeWorld {
     std::filesystem::path saveDir = std::filesystem::temp_directory_path() / "dentist_office_bench";
     engine::PreferenceStore store;
+    shell::RunOptions run;  // outlives the engine
     engine::Engine engine;
     std::shared_ptr<engine::ScriptedPointer> finger = std::make_shared<engine::ScriptedPointer>();
     int savedArtScale = engine::Sprite::ArtScale();
@@ -32,6 +34,7 @@ struct OfficeWorld {
         std::filesystem::remove_all(saveDir);
         store.Open(saveDir);
         engine::PreferenceStore::SetCurrent(&store);
+        engine.services().Provide(run);
         engine.Module<engine::Screen>().SetSize(kWidth, kHeight);
         engine::Sprite::SetArtScale(
             engine::Sprite::ArtScaleFor(kWidth, kHeight, engine::ProjectSettings::Current().referenceResolution));

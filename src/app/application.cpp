@@ -14,7 +14,6 @@
 #include "engine/platform/frame_loop.h"
 #include "engine/services/heap.h"
 #include "engine/services/termination.h"
-#include "office/levels_config.h"
 
 namespace app {
 namespace {
@@ -93,7 +92,6 @@ int Run(int argc, char** argv) {
                          options.level.c_str(), dataRoot.string().c_str(), LevelNames(dataRoot).c_str());
             return 2;
         }
-        office::LevelsConfig::forcedLevel = options.level;
     }
 
     int status = 0;

@@ -17,7 +17,7 @@
 #ifdef __EMSCRIPTEN__
 #include "engine/platform/web/browser.h"
 #endif
-#include "shell/accessibility.h"
+#include "shell/run_options.h"
 
 namespace app {
 namespace {
@@ -46,7 +46,6 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, const st
     engine::PreferenceStore& store = session->store_;
     store.Open(saveDir);  // a folder or file it cannot use is a warning; the game plays on in memory
     engine::PreferenceStore::SetCurrent(&store);
-    shell::Accessibility::forcedForRun = options.access;
     // The store as the run found it, before start-up writes to it: only a recording needs it.
     const std::string startingStore =
         options.record.empty() ? std::string() : engine::PreferenceStore::Serialize(store.entries());
@@ -78,6 +77,9 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, const st
     const std::uint64_t seed = options.seed ? *options.seed : engine::ClockSeed();
     session->engine_ = std::make_unique<engine::Engine>(/*realtimeIsVirtual=*/options.headless, seed);
     engine::Engine& engine = *session->engine_;
+    session->runOptions_.access = options.access;
+    if (!options.level.empty()) session->runOptions_.level = options.level;
+    engine.services().Provide(session->runOptions_);  // outlives the engine
     engine::Log::Info("Random seed: {} (repeat this run with --seed {})", seed, seed);
     session->presentation_->Attach(engine);
     session->services_->Attach(engine);
@@ -120,7 +122,6 @@ GameSession::GameSession(const Options& options) : options_(options) {}
 
 GameSession::~GameSession() {
     Shutdown();
-    shell::Accessibility::forcedForRun = {};
     engine::PreferenceStore::SetCurrent(nullptr);
 }
 

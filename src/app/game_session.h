@@ -12,6 +12,7 @@
 #include "app/session_recorder.h"
 #include "app/session_replay.h"
 #include "engine/services/preference_store.h"
+#include "shell/run_options.h"
 
 namespace engine {
 class Engine;
@@ -48,6 +49,7 @@ private:
     bool ReplayFrame();
 
     Options options_;
+    shell::RunOptions runOptions_;
     engine::PreferenceStore store_;
     std::unique_ptr<Presentation> presentation_;
     std::unique_ptr<GameServices> services_;

@@ -142,7 +142,7 @@ void AutoPlayer::OpenLinkFromSettings(reception::ReceptionManager& reception, Pl
         }
         const int stars = options_.openLink == OutsideLink::Store ? 5 : 3;
         auto* row = settings->gameObject()->GetComponentInChildren<ui::UIStarsContainer>();
-        if (row && ui::UIStarsContainer::SelectedStarsCount != stars &&
+        if (row && row->SelectedStarsCount != stars &&
             static_cast<int>(row->starImages.size()) >= stars) {
             TapButton(ButtonUnder(row->starImages[static_cast<std::size_t>(stars - 1)].Get()),
                       fmt::format("star {} of the rate-us block", stars), context);

@@ -10,7 +10,6 @@ namespace {
 constexpr double kRewardEffectLifetime = 5;
 }  // namespace
 
-bool DentistGameManager::IsNeedToStartSalivaEjectorMechanic = false;
 
 DENTIST_REGISTER_COMPONENT(DentistGameManager)
 

@@ -32,7 +32,7 @@ public:
     // The live driver of the office scene, or null.
     static DentistGameManager* Instance();
     // Set and cleared by the saliva ejector.
-    static bool IsNeedToStartSalivaEjectorMechanic;
+    bool IsNeedToStartSalivaEjectorMechanic = false;
 
     engine::Ref<CharacterMouth> skeletonCharacterMouth;
     engine::Ref<engine::Transform> throatHint;

@@ -15,6 +15,7 @@
 #include "shell/game_settings.h"
 #include "shell/panel_manager.h"
 #include "shell/player_data.h"
+#include "shell/run_options.h"
 #include "shell/scene_controller.h"
 #include "sound/sound_control.h"
 #include "ui/button_background_animation.h"
@@ -90,8 +91,9 @@ void DentistGameManager::BuildLevel() {
     const std::vector<std::string>& queue = data->indexesOfPlacesCharactersReception->Value().indexes;
     const std::string characterId = queue.empty() ? std::string() : queue.back();
     engine::Log::Info("Office: treating {}", characterId);
-    const LevelInfo levelInfo =
-        LevelsConfig::GetLevelConfig(characterId, static_cast<int>(queue.size()), LevelsConfig::forcedLevel);
+    const shell::RunOptions* run = engine::FindService<shell::RunOptions>();
+    const LevelInfo levelInfo = LevelsConfig::GetLevelConfig(characterId, static_cast<int>(queue.size()),
+                                                             run ? run->level : std::nullopt);
 
     BuildOperationList(levelInfo);
 

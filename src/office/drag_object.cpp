@@ -25,10 +25,6 @@ float ClampBetween(float v, float lower, float upper) { return std::min(std::max
 
 }  // namespace
 
-engine::Ref<engine::TouchDetector> DragObject::_touchDetector;
-engine::Ref<engine::SelectByFinger> DragObject::_selectByFinger;
-engine::Ref<engine::FingerDownDetector> DragObject::_fingerDown;
-
 DENTIST_REGISTER_COMPONENT(DragObject)
 
 void DragObject::Reflect(engine::TypeBuilder<DragObject>& t) {
@@ -60,12 +56,8 @@ void DragObject::OnActivate() {
     if (setToInitialPositionOnEnable) StartReturn();
 }
 
-void DragObject::SetupSharedTouchObjects() {
-    EnsureSharedTouchObjects(_touchDetector, _selectByFinger, _fingerDown, kNoUiLayers);
-}
-
 void DragObject::SetupTouchComponents() {
-    SetupSharedTouchObjects();
+    EnsureSharedTouchObjects(TouchGestures::Of<DragObject>(), kNoUiLayers);
     EnsureDragComponents(gameObject(), _dragTranslate, _selectable);
     engine::FingerSelectable* selectable = _selectable.Get();
     engine::Ref<DragObject> self(this);

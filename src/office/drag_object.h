@@ -49,7 +49,6 @@ public:
     void LateTick() override;
 
 private:
-    static void SetupSharedTouchObjects();
     void HandleRelease();
     void StartSwipeWindow();
     void StartReturn();
@@ -58,10 +57,6 @@ private:
     engine::Vec2 Position() const;
 
     engine::RoutineHandle swipeRoutine_;
-
-    static engine::Ref<engine::TouchDetector> _touchDetector;
-    static engine::Ref<engine::SelectByFinger> _selectByFinger;
-    static engine::Ref<engine::FingerDownDetector> _fingerDown;
 };
 
 }  // namespace office

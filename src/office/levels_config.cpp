@@ -8,9 +8,6 @@
 
 namespace office {
 
-std::shared_ptr<LevelsConfig> LevelsConfig::instance;
-std::optional<std::string> LevelsConfig::forcedLevel;
-
 namespace {
 
 constexpr const char* kLevelCounterKey = "TestLevelCounter";
@@ -39,7 +36,8 @@ LevelInfo LevelsConfig::GetLevelConfig(const std::string& characterId, int /*lev
                                        const std::optional<std::string>& forcedLevel) {
     LevelInfo info;
     info.Operations = std::make_shared<const std::vector<EToothOperation>>();
-    if (!Loaded()) return info;
+    const std::shared_ptr<LevelsConfig> instance = Loaded();
+    if (!instance) return info;
 
     const ConfigPair* entry = instance->FindCharacter(characterId);
     std::optional<std::string> levelName = forcedLevel ? forcedLevel : instance->RegularLevelName(TakeLevelCounter());
@@ -49,10 +47,7 @@ LevelInfo LevelsConfig::GetLevelConfig(const std::string& characterId, int /*lev
     return info;
 }
 
-LevelsConfig* LevelsConfig::Loaded() {
-    if (!instance) instance = engine::Resources::Load<LevelsConfig>("LevelsConfig");
-    return instance.get();
-}
+std::shared_ptr<LevelsConfig> LevelsConfig::Loaded() { return engine::Resources::Load<LevelsConfig>("LevelsConfig"); }
 
 std::shared_ptr<engine::Template> LevelsConfig::CharacterTemplate(const std::string& characterId) const {
     const ConfigPair* entry = FindCharacter(characterId);

@@ -1,6 +1,7 @@
 #pragma once
 // LevelsConfig: the characters and level lists, loaded from "LevelsConfig" on first use and kept
-// for the rest of the run. GetLevelConfig turns a patient's identifier into the level to play.
+// for the rest of the run in the resource cache. GetLevelConfig turns a patient's identifier into
+// the level to play.
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,10 +28,6 @@ struct LevelsConfig {
     std::vector<std::string> randomLevels;
     int regularLevelsMaxAmount = 0;
 
-    static std::shared_ptr<LevelsConfig> instance;
-    // The level asset every office visit of this run plays, when set (from the command line).
-    static std::optional<std::string> forcedLevel;
-
     // The character of `characterId` and the operations of the next regular level, which alternates
     // between regularLevels[0] and [1] through the stored "TestLevelCounter". A `forcedLevel` names
     // the level asset to play instead and leaves the counter alone. `level` takes no part in the
@@ -38,8 +35,8 @@ struct LevelsConfig {
     // character or the first regular level.
     static LevelInfo GetLevelConfig(const std::string& characterId, int level,
                                     const std::optional<std::string>& forcedLevel = std::nullopt);
-    // `instance`, read from "LevelsConfig" on first use; null when it cannot be read.
-    static LevelsConfig* Loaded();
+    // The asset read from "LevelsConfig" on first use; null when it cannot be read.
+    static std::shared_ptr<LevelsConfig> Loaded();
     // The patient template of `characterId`, with the same fallback as GetLevelConfig.
     std::shared_ptr<engine::Template> CharacterTemplate(const std::string& characterId) const;
 

@@ -23,8 +23,7 @@ void PickableObject::Reflect(engine::TypeBuilder<PickableObject>& t) {
 }
 
 void PickableObject::ActivateTouchInput() {
-    SharedTouchObjects shared = SharedTouch();
-    EnsureSharedTouchObjects(shared.touchDetector, shared.selectByFinger, shared.fingerDown);
+    EnsureSharedTouchObjects(Shared());
 }
 
 void PickableObject::SetupTouchComponents() {
@@ -37,7 +36,7 @@ void PickableObject::EnableMoving() { SetMoving(true); }
 void PickableObject::DisableMoving() { SetMoving(false); }
 
 void PickableObject::SetMoving(bool enabled) {
-    SharedTouchObjects shared = SharedTouch();
+    const SharedTouch& shared = Shared();
     SetComponentsEnabled({_selectable.Get(), _dragTranslate.Get(), shared.fingerDown.Get(), shared.selectByFinger.Get()},
                          enabled);
     isMovingEnabled = enabled;

@@ -1,7 +1,7 @@
 #pragma once
 // PickableObject: what the player picks up with a finger and drops again, a tool or a present. It
-// owns what they share: the touch pieces (the shared detector objects, kept in each concrete
-// class's own statics, and the object's drag-translate and finger-selectable), switching moving on
+// owns what they share: the touch pieces (the detector objects shared by the objects of each
+// concrete class, and the object's drag-translate and finger-selectable), switching moving on
 // and off, the resting pose taken at creation and the way back to it once dropped: the graphic
 // settles to its resting rotation and local position in 0.2 s while the object glides to
 // startLocalPos in TOOLS_RETURN_TIME.
@@ -12,6 +12,7 @@
 #include "engine/input/select_by_finger.h"
 #include "engine/input/touch_detector.h"
 #include "engine/tween/tween_handle.h"
+#include "office/touch_gesture_setup.h"
 
 namespace office {
 
@@ -44,12 +45,7 @@ public:
 
 protected:
     // The shared touch objects of the concrete class.
-    struct SharedTouchObjects {
-        engine::Ref<engine::TouchDetector>& touchDetector;
-        engine::Ref<engine::SelectByFinger>& selectByFinger;
-        engine::Ref<engine::FingerDownDetector>& fingerDown;
-    };
-    virtual SharedTouchObjects SharedTouch() const = 0;
+    virtual SharedTouch& Shared() const = 0;
     // What settles back to rest: a tool's graphic, or a present itself. May be null.
     virtual engine::Transform* RestingGraphic() const = 0;
 

@@ -12,10 +12,6 @@ namespace office {
 
 DENTIST_REGISTER_COMPONENT(RewardObject)
 
-engine::Ref<engine::TouchDetector> RewardObject::_touchDetector;
-engine::Ref<engine::SelectByFinger> RewardObject::_selectByFinger;
-engine::Ref<engine::FingerDownDetector> RewardObject::_fingerDown;
-
 void RewardObject::Reflect(engine::TypeBuilder<RewardObject>& t) {
     t.Field("deviations", &RewardObject::deviations)
         .Field("objCollider", &RewardObject::objCollider)

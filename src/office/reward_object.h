@@ -50,16 +50,12 @@ public:
     engine::Vec3 TargetPos() const { return targetPos; }
     bool IsPatientRewarded() const { return isPatientRewarded; }
 protected:
-    SharedTouchObjects SharedTouch() const override { return {_touchDetector, _selectByFinger, _fingerDown}; }
+    SharedTouch& Shared() const override { return TouchGestures::Of<RewardObject>(); }
     engine::Transform* RestingGraphic() const override;
 
 private:
     engine::Vec3 targetPos;
     bool isPatientRewarded = false;
-    // Shared by every present; made by the first one that sets up touch input.
-    static engine::Ref<engine::TouchDetector> _touchDetector;
-    static engine::Ref<engine::SelectByFinger> _selectByFinger;
-    static engine::Ref<engine::FingerDownDetector> _fingerDown;
 };
 
 }  // namespace office

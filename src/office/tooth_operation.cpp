@@ -23,10 +23,6 @@ namespace office {
 
 DENTIST_REGISTER_COMPONENT(ToothOperation)
 
-engine::Ref<engine::TouchDetector> ToothOperation::_touchDetector;
-engine::Ref<engine::SelectByFinger> ToothOperation::_selectByFinger;
-engine::Ref<engine::FingerDownDetector> ToothOperation::_fingerDown;
-
 namespace {
 
 constexpr float kGraphicTweenTime = 0.2f;
@@ -149,8 +145,8 @@ void ToothOperation::OnCreate() {
     startToolPosition = transform()->position();
     SetupTouchComponents();
     SubscribeToInputEvents();
-    if (_fingerDown)
-        worldPosition_ = _fingerDown->onWorldPosition.Connect([this](engine::Vec3 position) { PrintWorldPos(position); });
+    if (engine::FingerDownDetector* fingerDown = Shared().fingerDown.Get())
+        worldPosition_ = fingerDown->onWorldPosition.Connect([this](engine::Vec3 position) { PrintWorldPos(position); });
     SetupTargets();
     ShowToolHint();
     RecordRestingPose();

@@ -152,7 +152,8 @@ public:
     engine::Vec2 EndPos() const { return endPos; }
 
 protected:
-    SharedTouchObjects SharedTouch() const override { return {_touchDetector, _selectByFinger, _fingerDown}; }
+    // Shared by every operation; made by the first one that sets up touch input.
+    SharedTouch& Shared() const override { return TouchGestures::Of<ToothOperation>(); }
     engine::Transform* RestingGraphic() const override;
 
     // Hands the level on to the driver at once, for an operation that completes itself without
@@ -177,10 +178,6 @@ protected:
     // Runtime state, under the names every operation shares (the resting pose, the drag components
     // and the return tweens are PickableObject's).
     engine::Vec2 endPos;
-    // Shared by every operation; made by the first one that sets up touch input.
-    static engine::Ref<engine::TouchDetector> _touchDetector;
-    static engine::Ref<engine::SelectByFinger> _selectByFinger;
-    static engine::Ref<engine::FingerDownDetector> _fingerDown;
     engine::RoutineHandle indicatorBlinkroutine;
     engine::TweenHandle moveToPressedPosTween;
     bool isUserMouseOnTarget = false;

@@ -8,30 +8,28 @@
 
 namespace office {
 
-void EnsureSharedTouchObjects(engine::Ref<engine::TouchDetector>& touchDetector,
-                              engine::Ref<engine::SelectByFinger>& selectByFinger,
-                              engine::Ref<engine::FingerDownDetector>& fingerDown, int uiLayerMask) {
-    if (!touchDetector) {
+void EnsureSharedTouchObjects(SharedTouch& shared, int uiLayerMask) {
+    if (!shared.touchDetector) {
         auto* detector = engine::GameObject::Create("TouchDetector")->AddComponent<engine::TouchDetector>();
         detector->swipeThreshold = 50;
         detector->recordThreshold = 5;
         detector->recordLimit = 0;
         detector->uiLayerMask = uiLayerMask;
-        touchDetector = detector;
+        shared.touchDetector = detector;
     }
-    if (!selectByFinger) {
+    if (!shared.selectByFinger) {
         auto* select = engine::GameObject::Create("SelectByFinger")->AddComponent<engine::SelectByFinger>();
         select->deselectWithFingers = true;
         select->deselectWithNothing = false;
-        selectByFinger = select;
+        shared.selectByFinger = select;
     }
-    if (!fingerDown) {
+    if (!shared.fingerDown) {
         auto* detector = engine::GameObject::Create("FingerDown")->AddComponent<engine::FingerDownDetector>();
-        engine::Ref<engine::SelectByFinger> select = selectByFinger;
+        engine::Ref<engine::SelectByFinger> select = shared.selectByFinger;
         detector->onFinger.Subscribe([select](const engine::Finger& finger) {
             if (select) select->SelectAtScreenPosition(finger);
         });
-        fingerDown = detector;
+        shared.fingerDown = detector;
     }
 }
 

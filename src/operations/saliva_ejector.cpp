@@ -17,6 +17,12 @@ constexpr float kSnapSeconds = 0.2f;
 constexpr float kCompleteDelay = 1;
 constexpr engine::Color kClear{1, 1, 1, 0};
 
+// The office driver's flag; nothing without a driver.
+void SetSalivaMechanicNeeded(bool needed) {
+    if (office::DentistGameManager* driver = office::DentistGameManager::Instance())
+        driver->IsNeedToStartSalivaEjectorMechanic = needed;
+}
+
 void Show(engine::SpriteRenderer* stage, bool shown) {
     if (stage) stage->gameObject()->SetActive(shown);
 }
@@ -80,7 +86,7 @@ void SalivaEjector::SetupMiniGame() {
     isAnimated = false;
     started_ = false;
     DisableSalivaObjects();
-    office::DentistGameManager::IsNeedToStartSalivaEjectorMechanic = true;
+    SetSalivaMechanicNeeded(true);
     FadeIn(firstStage.Get(), timeBetweenChangingStates);
     engine::StartContinuation(BuildUp(engine::Ref<SalivaEjector>(this), timeBetweenChangingStates));
 }
@@ -163,7 +169,7 @@ engine::Routine SalivaEjector::Progress(float length) {
 void SalivaEjector::Complete() {
     // The tool is put back first: the driver deactivates this object when it moves on.
     if (secondStage) secondStage->gameObject()->SetActive(false);
-    office::DentistGameManager::IsNeedToStartSalivaEjectorMechanic = false;
+    SetSalivaMechanicNeeded(false);
     transform()->SetLocalPosition(startLocalPos);
     ChangeState(office::OperationStep::Stop);
     if (engine::BoxCollider2D* collider = Collider()) collider->SetEnabled(false);

@@ -37,8 +37,7 @@ void TrayPiece::OnStart() {
 }
 
 void TrayPiece::ActivateTouchInput() {
-    SharedTouch& shared = Shared();
-    office::EnsureSharedTouchObjects(shared.touchDetector, shared.selectByFinger, shared.fingerDown);
+    office::EnsureSharedTouchObjects(Shared());
 }
 
 void TrayPiece::SetupTouchComponents() {
@@ -47,7 +46,7 @@ void TrayPiece::SetupTouchComponents() {
 }
 
 void TrayPiece::SetSharedEnabled(bool enabled) {
-    const SharedTouch& shared = Shared();
+    const office::SharedTouch& shared = Shared();
     office::SetComponentsEnabled(
         {_selectable.Get(), _dragTranslate.Get(), shared.fingerDown.Get(), shared.selectByFinger.Get()}, enabled);
 }

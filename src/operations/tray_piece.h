@@ -19,13 +19,11 @@
 #include "engine/core/transform.h"
 #include "engine/render/sprite_renderer.h"
 #include "office/tool_target.h"
+#include "office/touch_gesture_setup.h"
 
 namespace engine {
 class DragTranslate;
-class FingerDownDetector;
 class FingerSelectable;
-class SelectByFinger;
-class TouchDetector;
 }  // namespace engine
 
 namespace operations {
@@ -57,13 +55,8 @@ public:
     void DisableMoving();
 
 protected:
-    struct SharedTouch {
-        engine::Ref<engine::TouchDetector> touchDetector;
-        engine::Ref<engine::SelectByFinger> selectByFinger;
-        engine::Ref<engine::FingerDownDetector> fingerDown;
-    };
     // The touch objects shared by every piece of this kind.
-    virtual SharedTouch& Shared() const = 0;
+    virtual office::SharedTouch& Shared() const = 0;
     // Takes the picture from the piece's own object when none is set.
     virtual void FindPicture() = 0;
 
@@ -76,10 +69,7 @@ private:
 template <typename Kind>
 class TrayPieceOf : public TrayPiece {
 protected:
-    SharedTouch& Shared() const override {
-        static SharedTouch shared;
-        return shared;
-    }
+    office::SharedTouch& Shared() const override { return office::TouchGestures::Of<Kind>(); }
 };
 
 // Where piece b lies inside the box of target t (|dx| < box.x and |dy| < box.y): the first pair

@@ -7,10 +7,9 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "shell/player_data.h"
+#include "shell/run_options.h"
 
 namespace shell {
-
-AccessOptions Accessibility::forcedForRun;
 
 namespace {
 
@@ -106,7 +105,8 @@ const AccessibilityTuning& AccessibilityTuning::Get() {
 }
 
 AccessOptions Accessibility::Current() {
-    AccessOptions options = forcedForRun;
+    const RunOptions* run = engine::FindService<RunOptions>();
+    AccessOptions options = run ? run->access : AccessOptions{};
     if (const PlayerPrefsData<Settings>* saved = SavedSettings())
         for (const OptionField& field : kOptions)
             if (saved->Value().*field.saved) options.Set(field.option, true);
@@ -114,7 +114,7 @@ AccessOptions Accessibility::Current() {
 }
 
 void Accessibility::Choose(AccessOption option, bool on) {
-    forcedForRun.Set(option, false);
+    if (RunOptions* run = engine::FindService<RunOptions>()) run->access.Set(option, false);
     PlayerPrefsData<Settings>* saved = SavedSettings();
     if (!saved) return;
     Settings settings = saved->Value();

@@ -5,8 +5,8 @@
 //                 step, and the hand hint comes sooner;
 //   calm screen   nothing shakes, flashes or pulses fast, no burst fills the screen, fades are slow;
 //   left hand     the tools rest on the left of the office and trays open from the left.
-// Each is on when the player's saved settings say so or when the run asked for it (--access; not
-// saved). The tuning values come from config/Accessibility.json; a value the file lacks, or one
+// Each is on when the player's saved settings say so or when the run asked for it (--access, in
+// the run's RunOptions; not saved). The tuning values come from config/Accessibility.json; a value the file lacks, or one
 // out of range, keeps the default below.
 #include <string>
 #include <vector>
@@ -65,8 +65,6 @@ public:
     // Switches an option the player chose in the settings and saves it. An option the run had
     // asked for is then left to the saved choice, so the switch always shows what it did.
     static void Choose(AccessOption option, bool on);
-    // Options this run plays with whatever is saved (set once by the program).
-    static AccessOptions forcedForRun;
 
     // Tuning values as the current options make them.
     // The per-axis box a target or drop place accepts: `deviations`, widened with steady hands.

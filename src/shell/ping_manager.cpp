@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "engine/services/ping.h"
@@ -21,37 +20,45 @@ double Now() { return engine::Time::Get().realtimeSinceStartup; }
 
 }  // namespace
 
-bool PingManager::isStarted = false;
-bool PingManager::s_isConnected = false;
+PingManager* PingManager::Current() { return engine::CurrentModule<PingManager>(true); }
+
+bool PingManager::IsConnected() {
+    const PingManager* probe = Current();
+    return probe && probe->isConnected_;
+}
 
 void PingManager::StartPing() {
-    if (isStarted) return;
-    isStarted = true;
-    engine::StartContinuation([]() -> engine::Routine {
-        try {
-            while (Running()) {
-                auto request = engine::IPingFacility::Current().Send(engine::DefaultPingAddress());
-                const double sentAt = Now();
+    PingManager* probe = Current();
+    if (!probe || probe->isStarted) return;
+    probe->isStarted = true;
+    engine::StartContinuation(Probe(probe));
+}
+
+// The probe lives as long as its engine, and so does this continuation.
+engine::Routine PingManager::Probe(PingManager* self) {
+    try {
+        while (Running()) {
+            auto request = engine::IPingFacility::Current().Send(engine::DefaultPingAddress());
+            const double sentAt = Now();
+            request->Poll();
+            while (!request->IsDone() && Running()) {
+                if (Now() - sentAt + kClockSlack >= Timeout) {
+                    self->isConnected_ = false;
+                    break;
+                }
+                co_await engine::WaitRealtime(kPollInterval);
                 request->Poll();
-                while (!request->IsDone() && Running()) {
-                    if (Now() - sentAt + kClockSlack >= Timeout) {
-                        s_isConnected = false;
-                        break;
-                    }
-                    co_await engine::WaitRealtime(kPollInterval);
-                    request->Poll();
-                }
-                if (request->IsDone()) {
-                    s_isConnected = true;
-                    co_await engine::WaitRealtime(kPauseAfterReply);
-                } else {
-                    co_await engine::WaitRealtime(kPauseAfterTimeout);
-                }
             }
-        } catch (const std::exception& e) {
-            engine::Log::Error("PingManager: the probe stopped: {}", e.what());
+            if (request->IsDone()) {
+                self->isConnected_ = true;
+                co_await engine::WaitRealtime(kPauseAfterReply);
+            } else {
+                co_await engine::WaitRealtime(kPauseAfterTimeout);
+            }
         }
-    }());
+    } catch (const std::exception& e) {
+        engine::Log::Error("PingManager: the probe stopped: {}", e.what());
+    }
 }
 
 }  // namespace shell

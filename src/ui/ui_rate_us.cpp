@@ -53,7 +53,8 @@ void UIRateUS::OpenUrl() {
         engine::Log::Warning("Application URL is NULL or Empty");
         return;
     }
-    if (UIStarsContainer::SelectedStarsCount > 4) engine::UrlOpener::Open(applicationUrl);
+    const UIStarsContainer* stars = starsContainer ? starsContainer->GetComponent<UIStarsContainer>() : nullptr;
+    if (stars && stars->SelectedStarsCount > 4) engine::UrlOpener::Open(applicationUrl);
     else engine::UrlOpener::Open("mailto:" + email + "?subject=" + MyEscapeURL(subject));
     GiveThanks();
 }

@@ -16,7 +16,7 @@ class UIRateUS : public engine::Behaviour {
 public:
     static void Reflect(engine::TypeBuilder<UIRateUS>& t);
 
-    engine::Ref<engine::GameObject> starsContainer;
+    engine::Ref<engine::GameObject> starsContainer;  // carries the UIStarsContainer
     engine::Ref<engine::GameObject> rateUsButton;
     engine::Ref<engine::GameObject> gratitude;
     std::string applicationUrl;

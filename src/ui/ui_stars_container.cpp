@@ -6,8 +6,6 @@ namespace ui {
 
 DENTIST_REGISTER_COMPONENT(UIStarsContainer)
 
-int UIStarsContainer::SelectedStarsCount = 0;
-
 void UIStarsContainer::Reflect(engine::TypeBuilder<UIStarsContainer>& t) {
     using C = UIStarsContainer;
     t.Field("starImages", &C::starImages)

@@ -18,7 +18,7 @@ public:
     std::vector<engine::Ref<engine::Image>> starImages;  // left to right
     std::shared_ptr<engine::Sprite> activeStarSprite;
     std::shared_ptr<engine::Sprite> disabledStarSprite;
-    static int SelectedStarsCount;
+    int SelectedStarsCount = 0;  // the stars picked, read by the rate-us block
 
     void OnActivate() override;
     void SelectStarsCount(int starNumber);

@@ -9,26 +9,25 @@
 #include "engine/services/temp_dir.h"
 #include "office/levels_config.h"
 #include "shell/player_data.h"
+#include "shell/run_for.h"
 
 namespace {
 
 struct OfficeAutoplay : testing_core::EngineFixture {
     engine::test::TempDir temp;
     engine::PreferenceStore store;
+    shell_test::RunFor run;
 
     OfficeAutoplay() {
         store.Open(temp.Path() / "save");
         engine::PreferenceStore::SetCurrent(&store);
-        office::LevelsConfig::instance.reset();
         shell::PlayerData::Instance()->indexesOfPlacesCharactersReception->SetValue({{"bear", "crocodile"}});
         engine.scenes().SetLoader(engine::SceneLoader::LoadScene);
-        office::LevelsConfig::forcedLevel = office::ToString(office::EToothOperation::ToothStoneMechanic);
+        run.options.level = office::ToString(office::EToothOperation::ToothStoneMechanic);
         engine.scenes().LoadUnlistedScene("Scene_DoctorOffice_01_S");
     }
     ~OfficeAutoplay() override {
         engine::PreferenceStore::SetCurrent(nullptr);
-        office::LevelsConfig::instance.reset();
-        office::LevelsConfig::forcedLevel.reset();
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "shell/accessibility.h"
 #include "ui/pointer_fixture.h"
+#include "shell/run_for.h"
 
 namespace {
 
@@ -44,14 +45,13 @@ TEST_F(InputControllerTest, IdleEveryThreeSecondsUntilAPress) {
 }
 
 TEST_F(InputControllerTest, WithSteadyHandsTheIdleHintComesAfterOneAndAHalfSeconds) {
-    shell::Accessibility::forcedForRun.steadyHands = true;
+    shell_test::RunFor run({.steadyHands = true});
     Seconds(1.4);
     EXPECT_EQ(idle, 0);
     Seconds(0.2);
     EXPECT_EQ(idle, 1);
     Seconds(1.5);
     EXPECT_EQ(idle, 2);
-    shell::Accessibility::forcedForRun = {};
 }
 
 TEST_F(InputControllerTest, EveryPressRaisesStop) {

@@ -103,7 +103,6 @@ struct LevelDriverTest : testing_core::EngineFixture {
               "rootBoneForMouth": 3, "mouthLocalPosition": [0, 0.5, 0], "throatHintLocalPosition": [0, -1, 0]}}],
             "children": [{"id": 3, "name": "MouthBone", "transform": {"position": [0, 3, 0]}}]}})");
         engine::Resources::SetRoots(temp.Path() / "data", DENTIST_ART_DIR);
-        office::LevelsConfig::instance.reset();
 
         shell::PlayerData::Instance()->indexesOfPlacesCharactersReception->SetValue({{"lion", "bear"}});
         roots = Build(kOffice);
@@ -113,7 +112,6 @@ struct LevelDriverTest : testing_core::EngineFixture {
         engine::Analytics::SetCurrent(nullptr);
         engine::PreferenceStore::SetCurrent(nullptr);
         engine::Resources::SetRoots(DENTIST_DATA_DIR, DENTIST_ART_DIR);
-        office::LevelsConfig::instance.reset();
     }
 
     void Write(const std::string& path, const std::string& text) const {

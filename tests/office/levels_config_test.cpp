@@ -55,7 +55,6 @@ struct LevelsData : testing_core::EngineFixture {
     ~LevelsData() override {
         engine::PreferenceStore::SetCurrent(nullptr);
         engine::Resources::SetRoots(DENTIST_DATA_DIR, DENTIST_ART_DIR);
-        LevelsConfig::instance.reset();
     }
 
     static std::string Patient(const std::string& id) {
@@ -70,7 +69,6 @@ struct LevelsData : testing_core::EngineFixture {
     void UseConfig(const std::string& text) {
         Write("config/LevelsConfig.json", text);
         engine::Resources::SetRoots(temp.Path() / "data", DENTIST_ART_DIR);
-        LevelsConfig::instance.reset();
     }
     static std::string TemplatePath(const LevelInfo& info) {
         return info.Character ? engine::Resources::PathOf(info.Character.get()) : "";
@@ -207,7 +205,6 @@ TEST_F(LevelsData, EmptyOrMissingConfigGivesAnEmptyLevel) {
         else {
             fs::remove(temp.Path() / "data/config/LevelsConfig.json");
             engine::Resources::ClearCache();
-            LevelsConfig::instance.reset();
         }
         errors.clear();
         LevelInfo info = LevelsConfig::GetLevelConfig("bear", 1);

@@ -33,6 +33,7 @@
 #include "shell/player_data.h"
 #include "ui/button_background_animation.h"
 #include "ui/screen_layout.h"
+#include "shell/run_for.h"
 
 namespace {
 
@@ -53,11 +54,11 @@ struct ShippedOffice : testing_core::EngineFixture {
     engine::test::TempDir temp;
     engine::PreferenceStore store;
     office::DentistGameManager* driver = nullptr;
+    shell_test::RunFor run;
 
     ShippedOffice() {
         store.Open(temp.Path() / "save");
         engine::PreferenceStore::SetCurrent(&store);
-        office::LevelsConfig::instance.reset();
         auto& queue = *shell::PlayerData::Instance()->indexesOfPlacesCharactersReception;
         queue.SetValue({{"bear", "crocodile"}});
         queue.Save();
@@ -65,12 +66,10 @@ struct ShippedOffice : testing_core::EngineFixture {
     }
     ~ShippedOffice() override {
         engine::PreferenceStore::SetCurrent(nullptr);
-        office::LevelsConfig::instance.reset();
-        office::LevelsConfig::forcedLevel.reset();
     }
     // Loads the office playing the named level asset (the regular level when none).
     void Load(std::optional<std::string> level = std::nullopt) {
-        office::LevelsConfig::forcedLevel = std::move(level);
+        run.options.level = std::move(level);
         engine.scenes().LoadUnlistedScene("Scene_DoctorOffice_01_S");
         driver = office::DentistGameManager::Instance();
     }
@@ -331,8 +330,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ToolsAtRest, testing::Combine(testing::ValuesI
 // or tray waiting on the sink lies on the left half of the screen, the office's tool tray with it,
 // and a finger there takes the tool (or reaches every piece of a tray).
 struct LeftHandKind : ShippedOffice, testing::WithParamInterface<std::tuple<office::EToothOperation, int>> {
-    LeftHandKind() { shell::Accessibility::forcedForRun.leftHand = true; }
-    ~LeftHandKind() override { shell::Accessibility::forcedForRun = {}; }
+    LeftHandKind() { run.options.access.leftHand = true; }
 };
 
 TEST_P(LeftHandKind, TheWaitingToolLiesOnTheLeftAndAFingerTakesIt) {

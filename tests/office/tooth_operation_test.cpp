@@ -28,10 +28,8 @@ class TestOperation : public office::ToothOperation {
     DENTIST_COMPONENT(TestOperation, office::ToothOperation)
 public:
     // The runtime state the tests look at.
-    using ToothOperation::_dragTranslate, ToothOperation::_fingerDown, ToothOperation::_selectable,
-        ToothOperation::_selectByFinger, ToothOperation::_touchDetector, ToothOperation::indicatorBlinkroutine,
-        ToothOperation::isDragged, ToothOperation::isHintEnabled,
-        ToothOperation::isPressed,
+    using ToothOperation::_dragTranslate, ToothOperation::_selectable, ToothOperation::indicatorBlinkroutine,
+        ToothOperation::isDragged, ToothOperation::isHintEnabled, ToothOperation::isPressed,
         ToothOperation::startGraphicsLocalPosition, ToothOperation::startHintPos, ToothOperation::startLocalPos,
         ToothOperation::startToolPosition;
 
@@ -84,13 +82,13 @@ TEST_F(ToothOperationTest, CreationKeepsTheAuthoredPoseAndSharesOneSetOfTouchObj
     EXPECT_TRUE(op->IsMechanicActive());
     EXPECT_TRUE(op->isMovingEnabled);
     ASSERT_TRUE(op->_selectable && op->_dragTranslate);
-    EXPECT_TRUE(TestOperation::_fingerDown && TestOperation::_selectByFinger &&
-                TestOperation::_touchDetector);
+    const office::SharedTouch& touch = office::TouchGestures::Of<office::ToothOperation>();
+    EXPECT_TRUE(touch.fingerDown && touch.selectByFinger && touch.touchDetector);
 
     // A second tool reuses the shared objects.
-    auto shared = TestOperation::_fingerDown.Get();
+    auto shared = touch.fingerDown.Get();
     Build(R"([{"id": 1, "name": "Other", "components": [{"id": 2, "type": "TestOperation"}]}])");
-    EXPECT_EQ(TestOperation::_fingerDown.Get(), shared);
+    EXPECT_EQ(touch.fingerDown.Get(), shared);
 }
 
 TEST_F(ToothOperationTest, PressPicksTheToolUpAndScalesTheGraphicWhileHeld) {

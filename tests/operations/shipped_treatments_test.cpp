@@ -17,6 +17,7 @@
 #include "operations/syringe_mechanic.h"
 #include "operations/xray_showel_mechanic.h"
 #include "shell/player_data.h"
+#include "shell/run_for.h"
 
 namespace {
 
@@ -24,12 +25,12 @@ struct ShippedTreatment : testing_core::EngineFixture {
     engine::test::TempDir temp;
     engine::PreferenceStore store;
     office::DentistGameManager* driver = nullptr;
+    shell_test::RunFor run;
 
     void Load(const std::string& level) {
         store.Open(temp.Path() / "save");
         engine::PreferenceStore::SetCurrent(&store);
-        office::LevelsConfig::instance.reset();
-        office::LevelsConfig::forcedLevel = level;
+        run.options.level = level;
         auto& queue = *shell::PlayerData::Instance()->indexesOfPlacesCharactersReception;
         queue.SetValue({{"bear"}});
         queue.Save();
@@ -38,9 +39,6 @@ struct ShippedTreatment : testing_core::EngineFixture {
         driver = office::DentistGameManager::Instance();
     }
     ~ShippedTreatment() override {
-        office::DentistGameManager::IsNeedToStartSalivaEjectorMechanic = false;
-        office::LevelsConfig::forcedLevel.reset();
-        office::LevelsConfig::instance.reset();
         engine::PreferenceStore::SetCurrent(nullptr);
     }
     void Seconds(double s) { Frame(static_cast<int>(s * 60 + 0.5)); }
@@ -56,7 +54,7 @@ TEST_F(ShippedTreatment, ThePatientsArrivalStartsTheSalivaBuildUp) {
     ASSERT_NE(ejector, nullptr);
     EXPECT_FALSE(ejector->firstStage->gameObject()->activeSelf());
     Seconds(2);  // the patient has arrived: the first stage gathers, and the ejector's turn shows all
-    EXPECT_TRUE(office::DentistGameManager::IsNeedToStartSalivaEjectorMechanic);
+    EXPECT_TRUE(driver->IsNeedToStartSalivaEjectorMechanic);
     for (const auto& stage : {ejector->firstStage, ejector->secondStage, ejector->thirdStage})
         EXPECT_TRUE(stage->gameObject()->activeSelf());
     EXPECT_TRUE(errors.empty()) << errors.front();

@@ -4,6 +4,7 @@
 #include "operations/tongue_cleaning_target.h"
 #include "shell/accessibility.h"
 #include "spot_fixture.h"
+#include "shell/run_for.h"
 
 namespace {
 
@@ -55,13 +56,12 @@ TEST_F(Tongue, HoldingStillOrRubbingSlowlyNeverCountsAndTheCoatingPulsesMeanwhil
 }
 
 TEST_F(Tongue, WithSteadyHandsAToolHeldStillScrapesAtTheRubbingRate) {
-    shell::Accessibility::forcedForRun.steadyHands = true;
+    shell_test::RunFor run({.steadyHands = true});
     Hold({0, 0, 0});
     Frame();
     const float alpha = op->ColorAlpha();
     Frame(30);  // half a second of a one-second scrape
     EXPECT_NEAR(op->ColorAlpha(), alpha - 0.5f, 1e-3f);
-    shell::Accessibility::forcedForRun = {};
 }
 
 TEST_F(Tongue, RubbingFadesTheCoatingAndAtATenthTheTongueToolAndOperationGo) {

@@ -6,6 +6,7 @@
 #include "operations/tooth_stone_target.h"
 #include "shell/accessibility.h"
 #include "spot_fixture.h"
+#include "shell/run_for.h"
 
 namespace {
 
@@ -166,8 +167,7 @@ TEST_F(ToothStone, PressHintsTheSpotsTeethAndHidesTheIcon) {
 
 // Steady hands for the run, off again after the test.
 struct SteadyToothStone : ToothStone {
-    SteadyToothStone() { shell::Accessibility::forcedForRun.steadyHands = true; }
-    ~SteadyToothStone() override { shell::Accessibility::forcedForRun = {}; }
+    shell_test::RunFor run{{.steadyHands = true}};
 };
 
 TEST_F(ToothStone, WithSteadyHandsASpotAcceptsThePointHalfAgainFartherAway) {
@@ -177,14 +177,14 @@ TEST_F(ToothStone, WithSteadyHandsASpotAcceptsThePointHalfAgainFartherAway) {
         bool works;
     } cases[] = {{false, 0.6f, false}, {true, 0.6f, true}, {true, 0.74f, true}, {true, 0.76f, false}};
     Make("[62]");
+    shell_test::RunFor run;
     for (const auto& c : cases) {
-        shell::Accessibility::forcedForRun.steadyHands = c.steady;
+        run.options.access.steadyHands = c.steady;
         const float before = Spot("A")->ProgressOnTarget();
         Hold({c.x, 0, 0});
         Frame(2);
         EXPECT_EQ(Spot("A")->ProgressOnTarget() > before, c.works) << c.steady << " at " << c.x;
     }
-    shell::Accessibility::forcedForRun = {};
 }
 
 TEST_F(SteadyToothStone, AToolLetGoOverItsSpotStaysThereUntilTheSpotIsDoneThenGoesBack) {

@@ -8,6 +8,7 @@
 #include "reception/ui_incoming_call_popup.h"
 #include "reception_world.h"
 #include "shell/accessibility.h"
+#include "shell/run_for.h"
 
 namespace testing_reception {
 namespace {
@@ -43,14 +44,13 @@ TEST_F(CallTest, AnIgnoredCallShakesThenClosesAfterFiveSeconds) {
 }
 
 TEST_F(CallTest, OnACalmScreenTheCallRingsWithoutShaking) {
-    shell::Accessibility::forcedForRun.calmScreen = true;
+    shell_test::RunFor run({.calmScreen = true});
     call->ShowPopup();
     for (int i = 0; i < 30; ++i) {
         Seconds(0.1);
         EXPECT_FALSE(call->vibrateAnimations[0]->IsPlaying()) << i;
     }
     EXPECT_TRUE(Shown());
-    shell::Accessibility::forcedForRun = {};
 }
 
 TEST_F(CallTest, ATakenCallPlaysTheVoiceOnceAndHidesWhenItEnds) {

@@ -22,7 +22,6 @@ TEST_F(Probe, RepeatsEveryTwentySecondsWithoutAReplyAndEverySixtyWithOne) {
     for (Case c : {Case{false, 20.0, 61.0}, Case{true, 60.0, 181.0}}) {
         SCOPED_TRACE(c.answers ? "answers" : "silent");
         engine::Engine world;  // a run of its own: the probe ends with it
-        PingManager::isStarted = false;
         ping.answers = c.answers;
         ping.sendTimes.clear();
         PingManager::StartPing();
@@ -60,7 +59,7 @@ TEST_F(Probe, AnExceptionEndsTheProbeForGood) {
     ping.throws = false;
     PingManager::StartPing();
     RunSeconds(30);
-    EXPECT_TRUE(PingManager::isStarted);
+    EXPECT_TRUE(PingManager::Current()->isStarted);
     EXPECT_TRUE(ping.sendTimes.empty());
 }
 

@@ -9,6 +9,7 @@
 #include "shell/accessibility.h"
 #include "shell/game_settings.h"
 #include "shell/player_data.h"
+#include "shell/run_for.h"
 
 using namespace shell;
 
@@ -38,16 +39,16 @@ struct SavedData : testing_core::EngineFixture {
 // A play option chosen in the settings is saved and on after a restart; one the run asked for
 // is on for the run only, and choosing it switches it as the saved choice says.
 TEST_F(SavedData, PlayOptionsChosenAreSavedAndOnesForTheRunAreNot) {
-    Accessibility::forcedForRun.calmScreen = true;
+    shell_test::RunFor run({.calmScreen = true});
     Accessibility::Choose(AccessOption::LeftHand, true);
     EXPECT_EQ(Accessibility::Current(), (AccessOptions{false, true, true}));
     DropHolder();
-    Accessibility::forcedForRun = {};  // the next run
+    run.options.access = {};  // the next run
     EXPECT_EQ(Accessibility::Current(), (AccessOptions{false, false, true}));
     EXPECT_TRUE(PlayerData::Instance()->settings->Value().isLeftHand);
     EXPECT_FALSE(PlayerData::Instance()->settings->Value().isCalmScreen);
 
-    Accessibility::forcedForRun.steadyHands = true;
+    run.options.access.steadyHands = true;
     Accessibility::Choose(AccessOption::SteadyHands, false);
     EXPECT_FALSE(Accessibility::Is(AccessOption::SteadyHands));
     Accessibility::Choose(AccessOption::LeftHand, false);

@@ -40,7 +40,6 @@ struct ShippedShell : ::testing::Test {
         engine::Resources::SetRoots(DENTIST_DATA_DIR, DENTIST_ART_DIR);
         engine::PreferenceStore::SetCurrent(&store);
         engine::IPingFacility::SetCurrent(&ping);
-        PingManager::isStarted = false;
         localization.Init(DENTIST_DATA_DIR, "en");
         engine::Localization::SetCurrent(&localization);
         savedSink = engine::Log::SetSink([this](engine::LogLevel level, std::string_view m) {

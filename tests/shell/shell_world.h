@@ -65,7 +65,6 @@ struct ShellWorld : ::testing::Test {
         engine::Resources::SetRoots(dataDir.Path(), DENTIST_ART_DIR);
         engine::PreferenceStore::SetCurrent(&store);
         engine::IPingFacility::SetCurrent(&ping);
-        shell::PingManager::isStarted = false;
         savedSink = engine::Log::SetSink([this](engine::LogLevel level, std::string_view m) {
             lines.emplace_back(m);
             if (level == engine::LogLevel::Error) errors.emplace_back(m);

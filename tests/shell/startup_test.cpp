@@ -52,7 +52,7 @@ TEST_F(StartUp, SecondStartLoadsThePersistentSceneInTheSecondFrame) {
     Frame();
     EXPECT_TRUE(PersistentOnly());
     EXPECT_TRUE(Screens().empty());
-    EXPECT_TRUE(PingManager::isStarted);
+    EXPECT_TRUE(PingManager::Current()->isStarted);
     EXPECT_EQ(ping.sendTimes.size(), 1u);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/tween/tween_manager.h"
 #include "shell/accessibility.h"
 #include "ui/pointer_fixture.h"
+#include "shell/run_for.h"
 
 namespace {
 
@@ -43,14 +44,13 @@ struct MigateTest : testing_game::PointerFixture {
 
 // On a calm screen each step of the pulse takes the slowest pulse's time (1 s) instead of 0.2 s.
 TEST_F(MigateTest, OnACalmScreenThePulseIsSlow) {
-    shell::Accessibility::forcedForRun.calmScreen = true;
+    shell_test::RunFor run({.calmScreen = true});
     migate->StartMigate(1);
     Record(2.9);
     EXPECT_EQ(Crossings(2.2f, true), std::vector<int>{58});  // a second in (the first step starts at once)
     EXPECT_TRUE(migate->migateRoutine.IsRunning());  // the last step back is still under way
     Record(0.2);
     EXPECT_FLOAT_EQ(X(), 2.0f);
-    shell::Accessibility::forcedForRun = {};
 }
 
 TEST_F(MigateTest, PulsesTheRequestedNumberOfTimesAroundTheInitialScale) {

@@ -15,6 +15,7 @@
 #include "ui/change_language_button.h"
 #include "ui/ui_rate_us.h"
 #include "ui/ui_stars_container.h"
+#include "shell/run_for.h"
 
 namespace testing_ui {
 namespace {
@@ -41,15 +42,15 @@ struct SettingsTest : ScreensWorld {
 TEST_F(SettingsTest, OpeningShowsNoStarAndADisabledButtonPickingEnablesIt) {
     ASSERT_TRUE(rate && stars && RateButton());
     ASSERT_EQ(stars->starImages.size(), 5u);
-    EXPECT_EQ(ui::UIStarsContainer::SelectedStarsCount, 0);
+    EXPECT_EQ(stars->SelectedStarsCount, 0);
     EXPECT_FALSE(RateButton()->interactable);
     PickStars(3);
-    EXPECT_EQ(ui::UIStarsContainer::SelectedStarsCount, 3);
+    EXPECT_EQ(stars->SelectedStarsCount, 3);
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(stars->starImages[i]->sprite, i < 3 ? stars->activeStarSprite : stars->disabledStarSprite) << i;
     EXPECT_TRUE(RateButton()->interactable);
     ReopenPanel();
-    EXPECT_EQ(ui::UIStarsContainer::SelectedStarsCount, 0);
+    EXPECT_EQ(stars->SelectedStarsCount, 0);
     EXPECT_FALSE(RateButton()->interactable);
 }
 
@@ -65,7 +66,7 @@ TEST_F(SettingsTest, RatingOpensOnlyBehindTheGateTheStoreForFiveStarsAMailOtherw
     Answer(WrongAnswer());
     Seconds(1);
     EXPECT_TRUE(opened.empty());
-    EXPECT_EQ(ui::UIStarsContainer::SelectedStarsCount, 5);
+    EXPECT_EQ(stars->SelectedStarsCount, 5);
     EXPECT_FALSE(Rated());
 
     RateButton()->Press();
@@ -149,7 +150,7 @@ TEST_F(SettingsTest, TheSoundSwitchTogglesOnceAfterManyOpeningsWhenTheButtonIsSm
 // Each play option's switch shows the option as it is (for good or for this run), and a click
 // turns it over and saves it when the button is smallest.
 TEST_F(SettingsTest, ThePlayOptionSwitchesShowTheirOptionAndAClickTurnsItOverAndSavesIt) {
-    shell::Accessibility::forcedForRun.calmScreen = true;
+    shell_test::RunFor run({.calmScreen = true});
     ReopenPanel();
     const struct {
         const char* name;
@@ -169,7 +170,6 @@ TEST_F(SettingsTest, ThePlayOptionSwitchesShowTheirOptionAndAClickTurnsItOverAnd
         EXPECT_EQ(sw->onObject->activeSelf(), !c.shownOn) << c.name;
     }
     EXPECT_EQ(shell::Accessibility::Current(), (shell::AccessOptions{true, false, true}));
-    shell::Accessibility::forcedForRun = {};
 }
 
 TEST_F(SettingsTest, TheSliderShowsTheSavedVolumeAndSetsBothVolumes) {
