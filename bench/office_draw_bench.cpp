@@ -18,6 +18,8 @@
 #include "engine/platform/headless/headless_backend.h"
 #include "engine/platform/sdl/sdl_window_backend.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_context.h"
+#include "engine/render/frame_painter.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen_quad.h"
 #include "engine/render/sprite_renderer.h"

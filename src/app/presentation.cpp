@@ -12,6 +12,7 @@
 #include "engine/core/project.h"
 #include "engine/input/pointer_input.h"
 #include "engine/platform/headless/headless_backend.h"
+#include "engine/platform/sdl/performance_clock.h"
 #include "engine/platform/sdl/sdl_window_backend.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite.h"
@@ -56,7 +57,7 @@ void Presentation::Attach(engine::Engine& engine) {
     engine.Module<engine::Screen>().SetSize(w, h, backend_->dpi());
     engine.Module<engine::Screen>().SimulateSafeArea(options_.safeArea);
     engine.Module<engine::RenderSystem>().SetTarget(backend_->renderer(), backend_->outputFormat());
-    lastTouched_ = SDL_GetPerformanceCounter();  // the idle rate waits for kIdleSeconds from the start
+    lastTouched_ = engine::PerformanceTicks();  // the idle rate waits for kIdleSeconds from the start
     engine.Module<engine::RenderSystem>().SetDrawEnabled(!options_.headless);
     engine.Module<engine::RenderSystem>().SetSkipUnchanged(!options_.headless);
     // A window's frames go on while pictures decode; headless runs wait for them and repeat exactly.
@@ -78,7 +79,7 @@ bool Presentation::ScreenshotDue(double gameTime) const {
 }
 
 bool Presentation::BeginFrame() {
-    frameStart_ = SDL_GetPerformanceCounter();
+    frameStart_ = engine::PerformanceTicks();
     if (!backend_->PumpEvents()) return false;
     auto& rs = engine_->Module<engine::RenderSystem>();
     if (!options_.headless && window().TakePictureLost()) rs.Invalidate();
@@ -101,15 +102,15 @@ double Presentation::FrameStep() {
     if (options_.headless) return recorded.value_or(kHeadlessStep);
     int fps = engine_->Module<engine::ApplicationSettings>().targetFrameRate;
     if (fps <= 0) fps = kDefaultFrameRate;
-    const std::uint64_t before = SDL_GetPerformanceCounter();
+    const std::uint64_t before = engine::PerformanceTicks();
     const engine::Pointer& pointer = engine_->Module<engine::PointerInput>().primary();
     if (pointer.held || pointer.up || pointer.position.x != pointer.previousPosition.x ||
         pointer.position.y != pointer.previousPosition.y)
         lastTouched_ = before;
-    if (static_cast<double>(before - lastTouched_) / static_cast<double>(SDL_GetPerformanceFrequency()) > kIdleSeconds)
+    if (static_cast<double>(before - lastTouched_) / static_cast<double>(engine::PerformanceTicksPerSecond()) > kIdleSeconds)
         fps = std::min(fps, kIdleFrameRate);
     double dt = window().PaceFrame(fps);
-    paceWait_ = SDL_GetPerformanceCounter() - before;
+    paceWait_ = engine::PerformanceTicks() - before;
     return recorded.value_or(std::min(dt, kLongestStep));
 }
 
@@ -127,7 +128,7 @@ const std::vector<engine::PlatformEvent>& Presentation::platformEvents() const {
 bool Presentation::WriteFrame(const std::string& file) {
     engine::ImagePixels frame;
     std::string error;
-    if (!backend_->ReadPixels(frame)) error = std::string("cannot read the frame: ") + SDL_GetError();
+    if (!backend_->ReadPixels(frame)) error = "cannot read the frame: " + engine::DisplayBackend::LastError();
     else engine::WritePngFile(file, frame, error);
     if (!error.empty()) {
         engine::Log::Error("Screenshot {}: {}", file, error);
@@ -162,8 +163,8 @@ bool Presentation::EndFrame() {
     }
     if (!options_.headless && rs.framesDrawn() != framesDrawnBefore_) backend_->Present();
     if (options_.frameStats) {
-        const std::uint64_t spent = SDL_GetPerformanceCounter() - frameStart_ - paceWait_;
-        frameMs_.push_back(1e3 * static_cast<double>(spent) / static_cast<double>(SDL_GetPerformanceFrequency()));
+        const std::uint64_t spent = engine::PerformanceTicks() - frameStart_ - paceWait_;
+        frameMs_.push_back(1e3 * static_cast<double>(spent) / static_cast<double>(engine::PerformanceTicksPerSecond()));
         paceWait_ = 0;
     }
     return ok;

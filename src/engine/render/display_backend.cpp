@@ -1,6 +1,10 @@
 #include "engine/render/display_backend.h"
 
+#include <SDL.h>
+
 namespace engine {
+
+static_assert(SDL_PIXELFORMAT_UNKNOWN == 0);
 
 void DisplayBackend::OutputSize(int& width, int& height) {
     width = height = 0;
@@ -18,5 +22,7 @@ bool DisplayBackend::ReadPixels(ImagePixels& out) {
     for (std::size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;  // the frame is opaque
     return true;
 }
+
+std::string DisplayBackend::LastError() { return SDL_GetError(); }
 
 }  // namespace engine

@@ -2,13 +2,14 @@
 // DisplayBackend: where frames are drawn and where the player's input comes from. One small
 // interface per platform: a window (platform/sdl) or an off-screen surface (platform/headless),
 // both drawn through an SDL renderer.
-#include <SDL.h>
-
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/services/image_file.h"
+
+struct SDL_Renderer;
 
 namespace engine {
 
@@ -28,8 +29,9 @@ public:
     virtual ~DisplayBackend() = default;
 
     virtual SDL_Renderer* renderer() = 0;
-    // The pixel format of what the renderer draws on (SDL_PIXELFORMAT_UNKNOWN when not known).
-    virtual std::uint32_t outputFormat() { return SDL_PIXELFORMAT_UNKNOWN; }
+    // The pixel format of what the renderer draws on (an SDL pixel format; 0, SDL's unknown, when
+    // not known).
+    virtual std::uint32_t outputFormat() { return 0; }
     // The size of the drawn frame in pixels.
     void OutputSize(int& width, int& height);
     virtual float dpi() { return 96; }
@@ -49,6 +51,8 @@ public:
 
     // The last drawn frame (call before Present): false when it cannot be read.
     bool ReadPixels(ImagePixels& out);
+    // Why the last call that failed did (SDL's error text).
+    static std::string LastError();
 
 protected:
     std::vector<PlatformEvent> platformEvents_;

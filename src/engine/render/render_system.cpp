@@ -1,14 +1,19 @@
 #include "engine/render/render_system.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "engine/render/camera.h"
+#include "engine/render/draw_context.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/frame_painter.h"
 #include "engine/render/renderer.h"
 #include "engine/services/screen.h"
 
 namespace engine {
 
-RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
+RenderSystem::RenderSystem(Engine& engine) : engine_(engine), list_(std::make_unique<DrawList>()) {
     drawSystem_ = engine.AddSystem(EnginePhase::Draw, [this] {
         if (drawEnabled_) DrawFrame(skipUnchanged_);
     });
@@ -75,20 +80,20 @@ bool RenderSystem::DrawFrame(bool skipUnchanged) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(target_, &w, &h);
     Screen::Get().SetSize(w, h, Screen::Get().dpi());
-    DrawContext context(target_, *textures_, w, h, &list_);
+    DrawContext context(target_, *textures_, w, h, list_.get());
 
     std::vector<Camera*> cameras = cameras_.items();
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    list_.Begin(ToSdlColor(cameras.empty() ? Color::Black() : cameras.front()->backgroundColor), w, h);
+    list_->Begin(ToSdlColor(cameras.empty() ? Color::Black() : cameras.front()->backgroundColor), w, h);
     if (!cameras.empty()) {
         std::vector<Renderer*> sorted = SortedRenderers();
         for (Camera* camera : cameras)
             for (Renderer* r : sorted) r->Draw(context, *camera);
     }
     for (auto& [order, pass] : passes_) pass(context);
-    if (skipUnchanged && lastDrawn_ == list_.fingerprint()) return false;
-    painter_->Paint(list_);
-    lastDrawn_ = list_.fingerprint();
+    if (skipUnchanged && lastDrawn_ == list_->fingerprint()) return false;
+    painter_->Paint(*list_);
+    lastDrawn_ = list_->fingerprint();
     ++framesDrawn_;
     return true;
 }

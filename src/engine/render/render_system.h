@@ -6,8 +6,7 @@
 // gathered into a DrawList first; with SetSkipUnchanged a frame that would draw exactly what the
 // last drawn one did is not sent to SDL (the window keeps showing that one); any other is painted
 // where it differs from the last one (FramePainter).
-#include <SDL.h>
-
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,15 +14,18 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/component_list.h"
-#include "engine/render/draw_context.h"
-#include "engine/render/draw_list.h"
-#include "engine/render/frame_painter.h"
 #include "engine/render/effects/effect_cache.h"
+
+struct SDL_Renderer;
 
 namespace engine {
 
 class Camera;
+class DrawContext;
+class DrawList;
+class FramePainter;
 class Renderer;
+class TextureCache;
 
 class RenderSystem final : public EngineModule {
 public:
@@ -32,8 +34,8 @@ public:
     static RenderSystem& Get();
 
     // The renderer frames are drawn with (null: none; nothing is drawn) and its output's pixel
-    // format (SDL_PIXELFORMAT_UNKNOWN: every frame is replayed whole; see FramePainter).
-    void SetTarget(SDL_Renderer* renderer, std::uint32_t outputFormat = SDL_PIXELFORMAT_UNKNOWN);
+    // format (0, SDL's unknown: every frame is replayed whole; see FramePainter).
+    void SetTarget(SDL_Renderer* renderer, std::uint32_t outputFormat = 0);
     SDL_Renderer* target() const { return target_; }
     // Whether the Draw phase of the coming frames draws.
     void SetDrawEnabled(bool enabled) { drawEnabled_ = enabled; }
@@ -48,7 +50,7 @@ public:
     bool DrawFrame(bool skipUnchanged = false);
     std::uint64_t framesDrawn() const { return framesDrawn_; }
     // The calls of the frame gathered last.
-    const DrawList& drawList() const { return list_; }
+    const DrawList& drawList() const { return *list_; }
     // Null without a target.
     const FramePainter* painter() const { return painter_.get(); }
 
@@ -70,7 +72,7 @@ private:
     EffectCache effects_;
     bool drawEnabled_ = true;
     bool skipUnchanged_ = false;
-    DrawList list_;
+    std::unique_ptr<DrawList> list_;
     std::optional<std::uint64_t> lastDrawn_;
     std::uint64_t framesDrawn_ = 0;
     ComponentList<Renderer> renderers_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/transform.h"
+#include "engine/render/draw_context.h"
 #include "engine/render/render_system.h"
 #include "engine/services/screen.h"
 #include "engine/ui/canvas.h"

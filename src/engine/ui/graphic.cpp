@@ -1,5 +1,6 @@
 #include "engine/ui/graphic.h"
 
+#include "engine/render/screen_quad.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -26,6 +27,10 @@ Color Graphic::DrawColor(const UiDrawState& state) const {
     Color c = color * tint_;
     c.a *= state.alpha;
     return c;
+}
+
+ScreenQuad Graphic::QuadOf(Rect local, const UiDrawState& state) const {
+    return ProjectScreenRect(state.toScreen, local, state.outputHeight);
 }
 
 }  // namespace engine

@@ -4,13 +4,14 @@
 // canvas groups above it. A graphic with raycastTarget receives pointer input (and blocks the
 // world beneath it) within its rectangle.
 #include "engine/core/component.h"
-#include "engine/render/screen_quad.h"
+#include "engine/core/rect.h"
 #include "engine/tween/tween_targets.h"
 
 namespace engine {
 
 class DrawContext;
 class RectTransform;
+struct ScreenQuad;
 
 // What a graphic is drawn with: its matrix to screen pixels (y up) and the inherited alpha.
 struct UiDrawState {
@@ -46,9 +47,7 @@ public:
 protected:
     // The colour to draw with: color x tint, alpha faded by the groups.
     Color DrawColor(const UiDrawState& state) const;
-    ScreenQuad QuadOf(Rect local, const UiDrawState& state) const {
-        return ProjectScreenRect(state.toScreen, local, state.outputHeight);
-    }
+    ScreenQuad QuadOf(Rect local, const UiDrawState& state) const;
 
 private:
     Color tint_ = Color::White();

@@ -2,6 +2,7 @@
 
 #include "engine/render/draw_context.h"
 #include "engine/render/effects/shapes.h"
+#include "engine/render/screen_quad.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {

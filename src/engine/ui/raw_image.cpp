@@ -1,6 +1,7 @@
 #include "engine/ui/raw_image.h"
 
 #include "engine/render/draw_context.h"
+#include "engine/render/screen_quad.h"
 
 namespace engine {
 

@@ -4,8 +4,10 @@
 
 #include "engine/core/transform.h"
 #include "engine/render/draw_context.h"
+#include "engine/render/screen_quad.h"
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/font_cache.h"
+#include "engine/ui/text_layout.h"
 
 namespace engine {
 

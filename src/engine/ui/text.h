@@ -8,7 +8,6 @@
 
 #include "engine/render/texture.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/text_layout.h"
 
 namespace engine {
 

@@ -1,5 +1,7 @@
 #include "engine/platform/headless/headless_backend.h"
 
+#include <SDL.h>
+
 #include "engine/core/log.h"
 
 namespace engine {
@@ -27,6 +29,10 @@ void HeadlessBackend::Free() {
     if (surface_) SDL_FreeSurface(surface_);
     renderer_ = nullptr;
     surface_ = nullptr;
+}
+
+std::uint32_t HeadlessBackend::outputFormat() {
+    return surface_ ? surface_->format->format : std::uint32_t{SDL_PIXELFORMAT_UNKNOWN};
 }
 
 bool HeadlessBackend::Resize(int width, int height) {

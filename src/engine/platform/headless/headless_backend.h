@@ -5,6 +5,8 @@
 
 #include "engine/render/display_backend.h"
 
+struct SDL_Surface;
+
 namespace engine {
 
 class HeadlessBackend final : public DisplayBackend {
@@ -16,7 +18,7 @@ public:
     HeadlessBackend& operator=(const HeadlessBackend&) = delete;
 
     SDL_Renderer* renderer() override { return renderer_; }
-    std::uint32_t outputFormat() override { return surface_ ? surface_->format->format : std::uint32_t{SDL_PIXELFORMAT_UNKNOWN}; }
+    std::uint32_t outputFormat() override;
     bool PumpEvents() override { return true; }
     // A new surface and renderer of that size: what was drawn with the old renderer must be let go first.
     bool Resize(int width, int height) override;

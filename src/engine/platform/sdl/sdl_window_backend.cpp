@@ -1,8 +1,11 @@
 #include "engine/platform/sdl/sdl_window_backend.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <thread>
 
+#include "engine/platform/sdl/sdl_pointer_device.h"
 #include "engine/services/screen.h"
 
 #ifdef __EMSCRIPTEN__
@@ -12,7 +15,8 @@
 namespace engine {
 
 SdlWindowBackend::SdlWindowBackend(const std::string& title, int width, int height, bool fullscreen,
-                                   std::string& error) {
+                                   std::string& error)
+    : pointer_(std::make_shared<SdlPointerDevice>()) {
 #if defined(__linux__) && !defined(__ANDROID__)
     // No display at all: say so before SDL probes its drivers and prints their complaints.
     auto unset = [](const char* name) { const char* v = SDL_getenv(name); return !v || !*v; };
@@ -53,6 +57,8 @@ SdlWindowBackend::~SdlWindowBackend() {
     if (window_) SDL_DestroyWindow(window_);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
+
+std::shared_ptr<PointerDevice> SdlWindowBackend::pointerDevice() { return pointer_; }
 
 float SdlWindowBackend::dpi() {
     float ddpi = 0;

@@ -6,10 +6,13 @@
 #include <string>
 #include <utility>
 
-#include "engine/platform/sdl/sdl_pointer_device.h"
 #include "engine/render/display_backend.h"
 
+struct SDL_Window;
+
 namespace engine {
+
+class SdlPointerDevice;
 
 class SdlWindowBackend final : public DisplayBackend {
 public:
@@ -23,7 +26,7 @@ public:
     // A software renderer draws on the window's surface; an accelerated one takes any format.
     std::uint32_t outputFormat() override;
     float dpi() override;
-    std::shared_ptr<PointerDevice> pointerDevice() override { return pointer_; }
+    std::shared_ptr<PointerDevice> pointerDevice() override;
     bool PumpEvents() override;
     // Asks for a window of that many pixels (the window manager has the last word).
     bool Resize(int width, int height) override;
@@ -43,7 +46,7 @@ public:
 private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    std::shared_ptr<SdlPointerDevice> pointer_ = std::make_shared<SdlPointerDevice>();
+    std::shared_ptr<SdlPointerDevice> pointer_;
     bool videoStarted_ = false;
     std::uint64_t lastFrame_ = 0;
     int sleepTimeout_ = 0;
