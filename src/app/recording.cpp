@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/bit_cast.h"
+#include "engine/core/json_fwd.h"
 
 namespace app {
 namespace {
@@ -63,13 +64,13 @@ void PutF32(std::string& out, float v) { PutLittle(out, engine::BitCast<std::uin
 void PutF64(std::string& out, double v) { PutLittle(out, engine::BitCast<std::uint64_t>(v), 8); }
 
 std::string HeaderJson(const RecordingHeader& h) {
-    nlohmann::ordered_json j;
+    engine::Json j;
     j["build"] = h.build;
     j["data"] = h.data;
     j["seed"] = h.seed;
     j["window"] = {h.width, h.height};
-    j["safeArea"] = h.safeArea ? nlohmann::ordered_json{h.safeArea->x, h.safeArea->y, h.safeArea->width, h.safeArea->height}
-                               : nlohmann::ordered_json(nullptr);
+    j["safeArea"] = h.safeArea ? engine::Json{h.safeArea->x, h.safeArea->y, h.safeArea->width, h.safeArea->height}
+                               : engine::Json(nullptr);
     j["lang"] = h.language;
     j["systemLanguage"] = h.systemLanguage;
     j["mute"] = h.mute;
@@ -77,7 +78,7 @@ std::string HeaderJson(const RecordingHeader& h) {
     j["scene"] = h.scene;
     j["access"] = {{"steadyHands", h.access.steadyHands}, {"calmScreen", h.access.calmScreen}, {"leftHand", h.access.leftHand}};
     j["store"] = h.store;
-    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return j.dump(-1, ' ', false, engine::Json::error_handler_t::replace);
 }
 
 // Reads the bytes front to back; every read checks that the bytes are there.
@@ -142,7 +143,7 @@ private:
 
 bool ParseHeader(const std::string& text, RecordingHeader& h, std::string& problem) {
     try {
-        auto j = nlohmann::json::parse(text);
+        auto j = engine::Json::parse(text);
         auto str = [&j](const char* key) { return j.at(key).get<std::string>(); };
         h.build = str("build");
         h.data = str("data");

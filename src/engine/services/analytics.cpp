@@ -1,5 +1,6 @@
 #include "engine/services/analytics.h"
 
+#include "engine/core/json_fwd.h"
 #include "engine/core/log.h"
 #include "engine/services/save_path.h"
 
@@ -48,14 +49,14 @@ void Analytics::Update() {
 
 std::string Analytics::FormatEvent(std::string_view name, const AnalyticsParameters& parameters,
                                    std::int64_t unixMilliseconds) {
-    nlohmann::ordered_json line;
+    Json line;
     line["event"] = name;
-    auto& params = line["parameters"] = nlohmann::ordered_json::object();
+    auto& params = line["parameters"] = Json::object();
     for (const auto& [key, value] : parameters)
         std::visit([&params, &key = key](const auto& v) { params[key] = v; }, value);
     line["time"] = unixMilliseconds;
     // Text that is not valid UTF-8 is written with U+FFFD in place of the bad bytes.
-    return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return line.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 bool Analytics::LogEvent(std::string_view name, const AnalyticsParameters& parameters) {

@@ -12,6 +12,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/core/json_fwd.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -20,20 +21,19 @@ namespace {
 Localization* g_current = nullptr;
 
 // Copies a JSON object of strings into `table`; false (with the reason) if it is anything else.
-bool ReadTable(const nlohmann::json& object, const char* member, std::map<std::string, std::string, std::less<>>& table,
+bool ReadTable(const Json& object, const char* member, std::map<std::string, std::string, std::less<>>& table,
                std::string& error) {
     if (!object.is_object()) {
         error = fmt::format("\"{}\" is not an object", member);
         return false;
     }
+    std::optional<std::string> bad;  // the first in term order, the table's own order
     for (const auto& [term, value] : object.items()) {
-        if (!value.is_string()) {
-            error = fmt::format("\"{}\" entry \"{}\" is not a string", member, term);
-            return false;
-        }
-        table.emplace(term, value.get<std::string>());
+        if (value.is_string()) table.emplace(term, value.get<std::string>());
+        else if (!bad || term < *bad) bad = term;
     }
-    return true;
+    if (bad) error = fmt::format("\"{}\" entry \"{}\" is not a string", member, *bad);
+    return !bad;
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
@@ -83,10 +83,10 @@ void Localization::LoadFile(const std::filesystem::path& file) {
     std::optional<std::string> text = ReadFile(file);
     if (!text) return fail("cannot be read");
 
-    nlohmann::json root;
+    Json root;
     try {
-        root = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
+        root = Json::parse(*text);
+    } catch (const Json::parse_error& e) {
         return fail(fmt::format("not valid JSON ({})", e.what()));
     }
     if (!root.is_object()) return fail("not a JSON object");

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "engine/core/json_fwd.h"
 #include "engine/core/log.h"
 #include "engine/services/atomic_file.h"
 #include "engine/services/save_path.h"
@@ -16,8 +18,6 @@
 
 namespace engine {
 namespace {
-
-using Json = nlohmann::json;
 
 PreferenceStore* g_current = nullptr;
 
@@ -311,14 +311,16 @@ std::optional<PreferenceStore::Entries> PreferenceStore::Parse(std::string_view 
         return std::nullopt;
     }
     Entries result;
+    std::vector<BadEntry> bad;
     for (const auto& item : entries->items()) {
         std::string reason;
         std::optional<Value> value = ReadEntry(item.value(), &reason);
-        if (value)
-            result.emplace(item.key(), std::move(*value));
-        else if (badEntries)
-            badEntries->push_back({item.key(), std::move(reason)});
+        if (value) result.emplace(item.key(), std::move(*value));
+        else bad.push_back({item.key(), std::move(reason)});
     }
+    // Named in key order, the order the store keeps and writes its entries in.
+    std::sort(bad.begin(), bad.end(), [](const BadEntry& a, const BadEntry& b) { return a.key < b.key; });
+    if (badEntries) badEntries->insert(badEntries->end(), bad.begin(), bad.end());
     return result;
 }
 

@@ -140,6 +140,15 @@ TEST_F(LocalizationTest, ABadLocaleFileIsOneErrorNamingItAndTheOthersStillLoad) 
     EXPECT_EQ(localization.Get("hello"), "Hello");
 }
 
+TEST_F(LocalizationTest, OfSeveralBadEntriesTheFirstInTermOrderIsNamed) {
+    WriteLocale(dir.Path(), "fr.json", R"({"language": "fr", "texts": {"zoo": 1, "hello": "Salut", "apple": null}})");
+    LogCapture log;
+    localization.Init(dir.Path());
+    const auto errors = log.Lines(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("\"texts\" entry \"apple\" is not a string"), std::string::npos) << errors[0];
+}
+
 TEST_F(LocalizationTest, WithoutALocaleFolderEveryTermIsItsOwnText) {
     std::filesystem::remove_all(dir.Path() / "locales");
     LogCapture log;

@@ -359,6 +359,16 @@ TEST_F(PreferenceStoreTest, OneBadEntryResetsOnlyThatEntry) {
     }
 }
 
+TEST_F(PreferenceStoreTest, BadEntriesAreNamedInKeyOrderWhateverTheFileOrder) {
+    WriteText(File(), R"({"entries": {"zebra": 5, "level": {"type": "int", "value": 3}, "apple": {"value": 1}}})");
+    PreferenceStore store = Reopen();
+    EXPECT_EQ(store.GetInt("level"), 3);
+    std::vector<std::string> warnings = log_.Lines(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_THAT(warnings[0], HasSubstr("\"apple\""));
+    EXPECT_THAT(warnings[1], HasSubstr("\"zebra\""));
+}
+
 // A file that exists but cannot be read is not corrupt: it stays as it is and nothing writes over
 // it, while the run goes on from defaults in memory.
 TEST_F(PreferenceStoreTest, LeavesAnUnreadableFileUntouched) {
