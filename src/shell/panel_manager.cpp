@@ -2,10 +2,9 @@
 
 #include "engine/core/log.h"
 
-#include "ui/ui_captcha_popup.h"
-
 #include "shell/game_settings.h"
 #include "shell/loading_panel.h"
+#include "shell/parental_gate.h"
 #include "shell/scene_controller.h"
 #include "shell/ui_privacy_policy_screen.h"
 

@@ -4,12 +4,9 @@
 #include "engine/core/component.h"
 #include "engine/core/services.h"
 
-namespace ui {
-class UICaptchaPopup;
-}
-
 namespace shell {
 
+class ParentalGate;
 class UILoadingScreen;
 class UIDoctorOfficeBackground;
 
@@ -18,7 +15,7 @@ class PanelManager : public engine::Behaviour {
 public:
     static void Reflect(engine::TypeBuilder<PanelManager>& t);
 
-    engine::Ref<ui::UICaptchaPopup> captchaPanel;
+    engine::Ref<ParentalGate> captchaPanel;  // the interface's UICaptchaPopup
     engine::Ref<engine::GameObject> settingsPanel;  // carries the UISettingsPanel
     engine::Ref<UILoadingScreen> loadingScreen;
     engine::Ref<UIDoctorOfficeBackground> doctorOffice;

@@ -8,7 +8,7 @@
 
 namespace ui {
 
-UICaptchaPopup* GateAccess::Get(const engine::Component& asker,
+shell::ParentalGate* GateAccess::Get(const engine::Component& asker,
                                 const std::shared_ptr<engine::Template>& captchaTemplate) {
     if (shell::PanelManager* panels = shell::PanelManager::Instance()) return panels->captchaPanel.Get();
     // One copy serves every request; a new copy opens as it is made, drawing its sum then.

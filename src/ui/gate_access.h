@@ -7,6 +7,10 @@
 #include "engine/core/component.h"
 #include "engine/core/resources.h"
 
+namespace shell {
+class ParentalGate;
+}
+
 namespace ui {
 
 class UICaptchaPopup;
@@ -14,7 +18,7 @@ class UICaptchaPopup;
 class GateAccess {
 public:
     // The gate, or null (with a warning naming `asker`) when there is none to be had.
-    UICaptchaPopup* Get(const engine::Component& asker, const std::shared_ptr<engine::Template>& captchaTemplate);
+    shell::ParentalGate* Get(const engine::Component& asker, const std::shared_ptr<engine::Template>& captchaTemplate);
 
 private:
     engine::Ref<UICaptchaPopup> ownGate_;  // the copy of the template, once made

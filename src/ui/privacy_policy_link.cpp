@@ -1,7 +1,7 @@
 #include "ui/privacy_policy_link.h"
 
 #include "engine/core/transform.h"
-#include "ui/ui_captcha_popup.h"
+#include "shell/parental_gate.h"
 #include "ui/ui_privacy_policy_page.h"
 
 namespace ui {
@@ -13,7 +13,7 @@ void PrivacyPolicyLink::Reflect(engine::TypeBuilder<PrivacyPolicyLink>& t) {
 }
 
 void PrivacyPolicyLink::OnClick(const engine::PointerEvent&) {
-    UICaptchaPopup* gate = gate_.Get(*this, captchaTemplate);
+    shell::ParentalGate* gate = gate_.Get(*this, captchaTemplate);
     if (!gate) return;
     engine::Ref<PrivacyPolicyLink> self(this);
     gate->ShowCaptcha([self] {

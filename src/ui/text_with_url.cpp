@@ -1,7 +1,7 @@
 #include "ui/text_with_url.h"
 
 #include "engine/services/url_opener.h"
-#include "ui/ui_captcha_popup.h"
+#include "shell/parental_gate.h"
 
 namespace ui {
 
@@ -19,7 +19,7 @@ void TextWithUrl::OnCreate() {
 
 void TextWithUrl::OnClick(const engine::PointerEvent& e) {
     mousePosition = {e.screenPosition.x, e.screenPosition.y, 0};
-    UICaptchaPopup* gate = gate_.Get(*this, captchaTemplate);
+    shell::ParentalGate* gate = gate_.Get(*this, captchaTemplate);
     if (!gate) return;
     engine::Ref<TextWithUrl> self(this);
     gate->ShowCaptcha([self] {

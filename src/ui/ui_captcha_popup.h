@@ -14,12 +14,13 @@
 #include "engine/core/event.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/text.h"
+#include "shell/parental_gate.h"
 #include "ui/phone_button.h"
 
 namespace ui {
 
-class UICaptchaPopup : public engine::Behaviour {
-    DENTIST_COMPONENT(UICaptchaPopup, engine::Behaviour)
+class UICaptchaPopup : public shell::ParentalGate {
+    DENTIST_COMPONENT(UICaptchaPopup, shell::ParentalGate)
 public:
     static void Reflect(engine::TypeBuilder<UICaptchaPopup>& t);
 
@@ -33,7 +34,7 @@ public:
     int expectedValue = 0;
 
     // Opens the gate with a new sum; `onComplete` replaces any earlier action.
-    void ShowCaptcha(std::function<void()> onComplete);
+    void ShowCaptcha(std::function<void()> onComplete) override;
     bool IsRightAnswer() const { return isRightAnswer; }
     void SetEquationAnswer(const std::string& text);
     void DisableButtons();

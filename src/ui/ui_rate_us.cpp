@@ -4,8 +4,8 @@
 #include "engine/core/project.h"
 #include "engine/services/url_opener.h"
 #include "shell/panel_manager.h"
+#include "shell/parental_gate.h"
 #include "shell/player_data.h"
-#include "ui/ui_captcha_popup.h"
 #include "ui/ui_stars_container.h"
 
 namespace ui {
@@ -37,7 +37,7 @@ void UIRateUS::OnStart() {
 
 void UIRateUS::OpenRateUsURL() {
     shell::PanelManager* panels = shell::PanelManager::Instance();
-    UICaptchaPopup* gate = panels ? panels->captchaPanel.Get() : nullptr;
+    shell::ParentalGate* gate = panels ? panels->captchaPanel.Get() : nullptr;
     if (!gate) {
         engine::Log::Warning("UIRateUS: no parental gate; nothing opens");
         return;
