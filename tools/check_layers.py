@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks the include structure of src/ (or `--src DIR`): no cycle between modules (engine/<sub> folders and the
-game's folders), at most a third of the sources reaching the JSON library through
-their includes, and no game source reaching SDL. `--report` prints the figures and the edges."""
+game's folders), each engine folder including only those below it in ENGINE_LAYERS, at most a third
+of the sources reaching the JSON library through their includes, and no game source reaching SDL.
+`--report` prints the figures and the edges."""
 import os
 import re
 import sys
@@ -10,6 +11,9 @@ SRC = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 JSON_HEADER = "nlohmann/json.hpp"
 JSON_SHARE = 1 / 3
+# The engine's folders from the bottom up; a folder includes only folders of earlier entries
+# (audio and anim stand side by side and include neither each other).
+ENGINE_LAYERS = [{"core"}, {"tween"}, {"services"}, {"render"}, {"ui"}, {"input"}, {"audio", "anim"}, {"platform"}]
 GAME = {"shell", "office", "operations", "reception", "sound", "analytics", "ui", "autoplay", "app"}
 
 
@@ -18,6 +22,23 @@ def module(path, src):
     if parts[0] != "engine":
         return parts[0]
     return "engine/" + parts[1]
+
+
+def engine_layer(mod):
+    """The index of an engine module in ENGINE_LAYERS, or None for a game folder or an unlisted one."""
+    if not mod.startswith("engine/"):
+        return None
+    return next((i for i, layer in enumerate(ENGINE_LAYERS) if mod[len("engine/"):] in layer), None)
+
+
+def upward(edges):
+    """The edges from an engine folder to one in its own or a higher layer."""
+    out = []
+    for (a, b), pairs in sorted(edges.items()):
+        la, lb = engine_layer(a), engine_layer(b)
+        if la is not None and lb is not None and lb >= la:
+            out.append(f"{a} includes {b}, which is not below it: {pairs[0][0]} includes {pairs[0][1]}")
+    return out
 
 
 def read_sources(src):
@@ -124,6 +145,10 @@ def main():
         inner = [f"  {a} -> {b}: {pairs[0][0]} includes {pairs[0][1]}" for (a, b), pairs in sorted(edges.items())
                  if a in group and b in group]
         problems.append("modules in a cycle: " + ", ".join(group) + "\n" + "\n".join(inner))
+    problems += upward(edges)
+    unplaced = sorted({m for m in (module(p, src) for p in files) if m not in GAME and engine_layer(m) is None})
+    if unplaced:
+        problems.append("modules in no layer (GAME or ENGINE_LAYERS): " + ", ".join(unplaced))
     share = len(json_sources) / len(sources)
     if share > JSON_SHARE:
         problems.append(f"{len(json_sources)} of {len(sources)} sources ({share:.0%}) reach {JSON_HEADER}")

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Runs tools/check_layers.py on small made-up source trees: a clean layering passes, and a cycle
-(also one only through a .cpp), SDL reached by a game file through an engine header, or the JSON
-header reached by most sources each fail with a line that names it."""
+(also one only through a .cpp), an engine folder including one above it (or in no layer), SDL
+reached by a game file through an engine header, or the JSON header reached by most sources each
+fail with a line that names it."""
 import os
 import subprocess
 import sys
@@ -41,6 +42,11 @@ class CheckLayers(unittest.TestCase):
              "modules in a cycle: shell, ui"),
             ("engine cycle", {"engine/core/math.cpp": '#include "engine/ui/image.h"\n'},
              "modules in a cycle: engine/core, engine/ui"),
+            ("engine folder including a higher one",
+             {"engine/ui/image.h": '#include "engine/platform/window.h"\n', "engine/platform/window.h": "#pragma once\n"},
+             "engine/ui includes engine/platform, which is not below it: engine/ui/image.h includes engine/platform/window.h"),
+            ("engine folder in no layer", {"engine/physics/body.h": "#pragma once\n"},
+             "modules in no layer (GAME or ENGINE_LAYERS): engine/physics"),
             ("SDL through an engine header", {"engine/ui/image.h": "#include <SDL.h>\n"},
              "game files reaching SDL: shell/settings.cpp, shell/settings.h, ui/panel.cpp"),
             ("JSON in most sources", {"engine/core/math.h": "#include <nlohmann/json.hpp>\n"},
