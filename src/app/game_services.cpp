@@ -1,6 +1,5 @@
 #include "app/game_services.h"
 
-#include "app/platform_services.h"
 #include "engine/audio/audio_module.h"
 #include "engine/core/log.h"
 #include "engine/core/project.h"
@@ -49,8 +48,6 @@ std::unique_ptr<GameServices> GameServices::Create(const ServiceOptions& options
     }
     s->analytics_.Init(engine::ProjectSettings::Current().applicationId, saveDir);
 
-    s->haptics_.SetDevice(PlatformHaptics());
-    if (engine::UrlOpener::Launcher launcher = PlatformUrlLauncher()) engine::UrlOpener::SetLauncher(std::move(launcher));
     if (options.headless)  // tests and CI: an outside link is written in the log, nothing is started
         s->savedLauncher_ = engine::UrlOpener::SetLauncher([](const std::vector<std::string>& args) {
             engine::Log::Info("Outside link (headless, not opened): {}", args.empty() ? "" : args.back());

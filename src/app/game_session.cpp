@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "app/data_identity.h"
-#include "app/platform_services.h"
 #include "autoplay/auto_player.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -45,7 +44,6 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, const st
     std::unique_ptr<GameSession> session(new GameSession(options));
     session->replay_ = std::move(replay);
     engine::PreferenceStore& store = session->store_;
-    store.SetAfterWrite(PlatformAfterSave());
     store.Open(saveDir);  // a folder or file it cannot use is a warning; the game plays on in memory
     engine::PreferenceStore::SetCurrent(&store);
     // The store as the run found it, before start-up writes to it: only a recording needs it.

@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "app/platform_services.h"
 #include "app/recording.h"
 #include "engine/input/pointer_device.h"
 #include "engine/services/store_writer.h"
@@ -54,7 +53,7 @@ private:
     double realtime_ = 0;
     std::map<int, engine::PointerSample> pointers_;  // as last sampled
     std::size_t framesAtCheckpoint_ = 0;
-    engine::StoreWriter writer_{PlatformAfterSave()};  // last: its thread starts after the members above exist
+    engine::StoreWriter writer_;  // last: its thread starts after the members above exist
 };
 
 }  // namespace app

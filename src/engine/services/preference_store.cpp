@@ -265,7 +265,7 @@ void PreferenceStore::FlushInBackground() {
 }
 
 void PreferenceStore::SubmitWrite() {
-    if (!writer_) writer_ = std::make_unique<StoreWriter>(afterWrite_);
+    if (!writer_) writer_ = std::make_unique<StoreWriter>();
     writer_->Submit([file = file_, previous = PreviousPath(), entries = entries_](std::string* error) {
         KeepPreviousGeneration(file, previous);
         return WriteFileAtomically(file, Serialize(entries), error);

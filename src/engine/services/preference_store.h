@@ -72,9 +72,6 @@ public:
     // entries (the game does this at the end of every frame with changes). A failed write is
     // reported, and the store made dirty again, by the next flush of either kind.
     void FlushInBackground();
-    // Runs after every write that succeeded, where it ran (the writer thread, when there is one);
-    // the browser keeps its save folder so. Set before the first write.
-    void SetAfterWrite(std::function<void()> afterWrite) { afterWrite_ = std::move(afterWrite); }
     // Why the unsaved changes cannot reach the disk; empty when the last flush succeeded.
     const std::string& SaveProblem() const { return saveProblem_; }
 
@@ -109,7 +106,6 @@ private:
     bool dirty_ = false;
     std::string saveProblem_;   // set while saves fail or are not possible
     bool neverWrite_ = false;   // the existing file could not be read: never write over it
-    std::function<void()> afterWrite_;
     std::unique_ptr<StoreWriter> writer_;  // made at the first write
 };
 

@@ -1,21 +1,30 @@
 #include "engine/services/store_writer.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/browser.h"
+#endif
+
 namespace engine {
 
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
 
-StoreWriter::StoreWriter(std::function<void()> afterWrite) : afterWrite_(std::move(afterWrite)) {}
+StoreWriter::StoreWriter() = default;
 StoreWriter::~StoreWriter() = default;
 
-void StoreWriter::Submit(Job job) { outcome_ = Write(job); }
+void StoreWriter::Submit(Job job) {
+    Outcome outcome;
+    outcome.ok = job(&outcome.error);
+    // The file system is in memory: a finished write goes on to the page's persistent storage.
+    if (outcome.ok) browser::PersistSaveFolder();
+    outcome_ = std::move(outcome);
+}
 
 void StoreWriter::Wait() {}
 void StoreWriter::Run() {}
 
 #else
 
-StoreWriter::StoreWriter(std::function<void()> afterWrite)
-    : afterWrite_(std::move(afterWrite)), thread_([this] { Run(); }) {}
+StoreWriter::StoreWriter() : thread_([this] { Run(); }) {}
 
 StoreWriter::~StoreWriter() {
     {
@@ -48,7 +57,8 @@ void StoreWriter::Run() {
         waiting_.reset();
         running_ = true;
         lock.unlock();
-        Outcome outcome = Write(job);
+        Outcome outcome;
+        outcome.ok = job(&outcome.error);
         lock.lock();
         running_ = false;
         outcome_ = std::move(outcome);
@@ -57,13 +67,6 @@ void StoreWriter::Run() {
 }
 
 #endif
-
-StoreWriter::Outcome StoreWriter::Write(Job& job) {
-    Outcome outcome;
-    outcome.ok = job(&outcome.error);
-    if (outcome.ok && afterWrite_) afterWrite_();
-    return outcome;
-}
 
 std::optional<StoreWriter::Outcome> StoreWriter::TakeOutcome() {
     std::lock_guard lock(mutex_);

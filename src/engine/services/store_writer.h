@@ -2,9 +2,8 @@
 // StoreWriter: runs the preference store's file writes on a thread of its own, so that a durable
 // save (write, fsync, rename, directory fsync) never stalls a frame. Writes run one at a time in
 // the order submitted; a write submitted while another waits replaces it (the latest state wins).
-// Without threads (a browser build without them) a write runs inside Submit. A write that succeeded
-// is followed by the owner's afterWrite, where the write ran (the browser copies the save folder
-// to its persistent storage so).
+// Without threads (a browser build without them) a write runs inside Submit, and one that
+// succeeded is then copied to the browser's persistent storage.
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -23,7 +22,7 @@ public:
         std::string error;
     };
 
-    explicit StoreWriter(std::function<void()> afterWrite = {});
+    StoreWriter();
     // Finishes the write that waits, then stops the thread.
     ~StoreWriter();
     StoreWriter(const StoreWriter&) = delete;
@@ -37,7 +36,6 @@ public:
 
 private:
     void Run();
-    Outcome Write(Job& job);
 
     std::mutex mutex_;
     std::condition_variable wake_, idle_;
@@ -47,7 +45,6 @@ private:
     bool stopping_ = false;
 #endif
     std::optional<Outcome> outcome_;
-    std::function<void()> afterWrite_;
     std::thread thread_;  // last: starts after the members above exist
 };
 

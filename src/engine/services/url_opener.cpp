@@ -3,6 +3,10 @@
 #include "engine/core/log.h"
 #include "engine/services/detached_process.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/browser.h"
+#endif
+
 #include <algorithm>
 #include <cctype>
 #include <vector>
@@ -93,7 +97,13 @@ bool UrlOpener::Open(const std::string& url) {
     const Launcher& launcher = CurrentLauncher();
     if (launcher) return launcher(args);
     Log::Info("Opening {}", url);
+#ifdef __EMSCRIPTEN__
+    if (browser::OpenInNewTab(url)) return true;
+    Log::Warning("The browser blocked opening {:?}", url);
+    return false;
+#else
     return StartDetachedProcess(args);
+#endif
 }
 
 UrlOpener::Launcher UrlOpener::SetLauncher(Launcher launcher) {

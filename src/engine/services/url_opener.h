@@ -1,6 +1,6 @@
 #pragma once
-// Opens outside links with the desktop's opener (the browser build sets a launcher that opens a
-// new tab), and escapes text for form-style query values.
+// Opens outside links with the desktop's opener (a new tab in the browser build), and escapes text
+// for form-style query values.
 #include <functional>
 #include <string>
 #include <string_view>
