@@ -33,7 +33,7 @@ struct OfficeWorld {
     OfficeWorld() {
         std::filesystem::remove_all(saveDir);
         store.Open(saveDir);
-        engine::PreferenceStore::SetCurrent(&store);
+        engine.services().Provide(store);
         engine.services().Provide(run);
         engine.Module<engine::Screen>().SetSize(kWidth, kHeight);
         engine::Sprite::SetArtScale(
@@ -46,7 +46,7 @@ struct OfficeWorld {
     }
     ~OfficeWorld() {
         engine::Sprite::SetArtScale(savedArtScale);
-        engine::PreferenceStore::SetCurrent(nullptr);
+        engine.services().Withdraw(store);
         std::filesystem::remove_all(saveDir);
     }
     engine::Scene* Load() { return engine.scenes().LoadUnlistedScene(kOffice); }

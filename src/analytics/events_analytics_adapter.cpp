@@ -2,13 +2,14 @@
 
 #include <cstdint>
 
+#include "engine/core/services.h"
 #include "engine/services/analytics.h"
 #include "shell/player_data.h"
 
 namespace analytics {
 
 void EventsAnalyticsAdapter::SendLevelStarted(const std::string& levelName) {
-    engine::Analytics* sdk = engine::Analytics::Current();
+    engine::Analytics* sdk = engine::FindService<engine::Analytics>();
     if (!sdk) return;
     shell::PlayerData* data = shell::PlayerData::Instance();
     sdk->LogEvent("level_start", {{"level_number", std::int64_t{data->playedGamesCount->Value()}},

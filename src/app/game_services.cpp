@@ -14,7 +14,8 @@ constexpr const char* kLanguageKey = "language";
 }
 
 std::unique_ptr<GameServices> GameServices::Create(const ServiceOptions& options, const std::string& dataRoot,
-                                                   const std::string& saveDir, std::string& error) {
+                                                   const std::string& saveDir, engine::PreferenceStore& store,
+                                                   std::string& error) {
     std::unique_ptr<GameServices> s(new GameServices());
     s->options_ = options;
     if (!options.audioOut.empty()) {
@@ -28,15 +29,10 @@ std::unique_ptr<GameServices> GameServices::Create(const ServiceOptions& options
         s->output_ = std::make_unique<engine::SdlAudioOutput>();
     }
 
-    engine::PreferenceStore* store = engine::PreferenceStore::Current();
-    std::string language = store ? store->GetString(kLanguageKey, "") : std::string();
     // With no choice saved, the system's language when the game has it; --lang overrides both.
     s->localization_.Init(
-        dataRoot, language,
-        [](const std::string& code) {
-            if (engine::PreferenceStore* prefs = engine::PreferenceStore::Current())
-                prefs->SetString(kLanguageKey, code);
-        },
+        dataRoot, store.GetString(kLanguageKey, ""),
+        [&store](const std::string& code) { store.SetString(kLanguageKey, code); },
         options.systemLanguage.empty() ? engine::Localization::SystemLanguage() : options.systemLanguage);
     if (!options.language.empty()) {
         std::string code = engine::Localization::LanguageCodeOf(options.language);
@@ -53,18 +49,16 @@ std::unique_ptr<GameServices> GameServices::Create(const ServiceOptions& options
             engine::Log::Info("Outside link (headless, not opened): {}", args.empty() ? "" : args.back());
             return true;
         });
-    engine::Localization::SetCurrent(&s->localization_);
-    engine::Analytics::SetCurrent(&s->analytics_);
     return s;
 }
 
 GameServices::~GameServices() {
     if (options_.headless) engine::UrlOpener::SetLauncher(std::move(savedLauncher_));
-    engine::Localization::SetCurrent(nullptr);
-    engine::Analytics::SetCurrent(nullptr);
 }
 
 void GameServices::Attach(engine::Engine& engine) {
+    engine.services().Provide(localization_);
+    engine.services().Provide(analytics_);
     engine.services().Provide(haptics_);
     auto& audio = engine.Module<engine::AudioModule>();
     audio.SetOutput(output_.get());

@@ -9,6 +9,7 @@
 #include "engine/services/analytics.h"
 #include "engine/services/haptics.h"
 #include "engine/services/localization.h"
+#include "engine/services/preference_store.h"
 #include "engine/services/url_opener.h"
 
 namespace app {
@@ -23,9 +24,11 @@ struct ServiceOptions {
 
 class GameServices {
 public:
-    // Nothing (with a reason) when the recording file cannot be written.
+    // Nothing (with a reason) when the recording file cannot be written. The language is kept in
+    // `store`, which outlives the services.
     static std::unique_ptr<GameServices> Create(const ServiceOptions& options, const std::string& dataRoot,
-                                                const std::string& saveDir, std::string& error);
+                                                const std::string& saveDir, engine::PreferenceStore& store,
+                                                std::string& error);
     ~GameServices();
     // Hooks the services into the engine's frame and provides them to its service table. The
     // engine goes first (GameSession::Shutdown), its table with it.

@@ -45,7 +45,6 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, const st
     session->replay_ = std::move(replay);
     engine::PreferenceStore& store = session->store_;
     store.Open(saveDir);  // a folder or file it cannot use is a warning; the game plays on in memory
-    engine::PreferenceStore::SetCurrent(&store);
     // The store as the run found it, before start-up writes to it: only a recording needs it.
     const std::string startingStore =
         options.record.empty() ? std::string() : engine::PreferenceStore::Serialize(store.entries());
@@ -62,7 +61,7 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, const st
 
     ServiceOptions serviceOptions = options.services;
     serviceOptions.headless = options.headless;
-    session->services_ = GameServices::Create(serviceOptions, dataRoot.string(), saveDir, error);
+    session->services_ = GameServices::Create(serviceOptions, dataRoot.string(), saveDir, store, error);
     if (!session->services_) {
         std::fprintf(stderr, "dentist: %s\n", error.c_str());
         status = 1;
@@ -81,6 +80,7 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, const st
     if (!options.level.empty()) session->runOptions_.level = options.level;
     engine.services().Provide(session->runOptions_);  // outlives the engine
     engine::Log::Info("Random seed: {} (repeat this run with --seed {})", seed, seed);
+    engine.services().Provide(store);  // the store outlives the engine
     session->presentation_->Attach(engine);
     session->services_->Attach(engine);
     engine.scenes().SetLoader(engine::SceneLoader::LoadScene);
@@ -122,7 +122,6 @@ GameSession::GameSession(const Options& options) : options_(options) {}
 
 GameSession::~GameSession() {
     Shutdown();
-    engine::PreferenceStore::SetCurrent(nullptr);
 }
 
 bool GameSession::Running() const {
@@ -212,7 +211,6 @@ int GameSession::Finish() {
         std::fprintf(stderr, "dentist: progress could not be saved: %s\n", store_.SaveProblem().c_str());
         status_ = 1;
     }
-    engine::PreferenceStore::SetCurrent(nullptr);
     if (!failure.empty()) std::fprintf(stderr, "dentist: %s\n", failure.c_str());
     return status_;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/core/services.h"
 #include "engine/services/preference_store.h"
 #include "office/character_config.h"
 #include "office/level_operations_config.h"
@@ -14,7 +15,7 @@ constexpr const char* kLevelCounterKey = "TestLevelCounter";
 
 // The stored counter, flipped for the next call: 0 becomes 1, anything else becomes 0.
 int TakeLevelCounter() {
-    engine::PreferenceStore* store = engine::PreferenceStore::Current();
+    engine::PreferenceStore* store = engine::FindService<engine::PreferenceStore>();
     if (!store) return 0;
     int counter = store->GetInt(kLevelCounterKey, 0);
     store->SetInt(kLevelCounterKey, counter == 0 ? 1 : 0);

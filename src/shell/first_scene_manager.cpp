@@ -42,7 +42,7 @@ engine::Routine FirstSceneManager::StartUp() {
 void FirstSceneManager::ShowGdprPanel() { UiPrivacyPolicyScreen::ShowPanel(transform(), AcceptPrivacyPolicy); }
 
 void FirstSceneManager::InitEventSdk() {
-    engine::Analytics* sdk = engine::Analytics::Current();
+    engine::Analytics* sdk = engine::FindService<engine::Analytics>();
     if (!sdk) return;
     sdk->CheckDependencies([](engine::DependencyStatus status, const std::string& applicationId) {
         if (status == engine::DependencyStatus::Available)

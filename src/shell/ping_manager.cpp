@@ -38,7 +38,7 @@ void PingManager::StartPing() {
 engine::Routine PingManager::Probe(PingManager* self) {
     try {
         while (Running()) {
-            auto request = engine::IPingFacility::Current().Send(engine::DefaultPingAddress());
+            auto request = engine::PingFacility().Send(engine::DefaultPingAddress());
             const double sentAt = Now();
             request->Poll();
             while (!request->IsDone() && Running()) {

@@ -2,17 +2,18 @@
 
 #include "engine/core/project.h"
 #include "engine/core/reflection_json.h"
+#include "engine/core/services.h"
 #include "engine/services/preference_store.h"
 
 namespace shell::prefs {
 
 std::string ReadEntry(const std::string& key) {
-    engine::PreferenceStore* store = engine::PreferenceStore::Current();
+    engine::PreferenceStore* store = engine::FindService<engine::PreferenceStore>();
     return store ? store->GetString(key, "") : std::string();
 }
 
 void WriteEntry(const std::string& key, const std::string& text) {
-    if (engine::PreferenceStore* store = engine::PreferenceStore::Current()) store->SetString(key, text);
+    if (engine::PreferenceStore* store = engine::FindService<engine::PreferenceStore>()) store->SetString(key, text);
     else engine::Log::Warning("No preference store: {} is not saved", key);
 }
 

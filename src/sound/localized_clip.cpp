@@ -1,11 +1,12 @@
 #include "sound/localized_clip.h"
 
 #include "engine/core/resources.h"
+#include "engine/core/services.h"
 
 namespace sound {
 
 std::shared_ptr<engine::AudioClip> LocalizedClip(std::string_view term) {
-    engine::Localization* localization = engine::Localization::Current();
+    engine::Localization* localization = engine::FindService<engine::Localization>();
     return localization ? LocalizedClip(*localization, term) : nullptr;
 }
 

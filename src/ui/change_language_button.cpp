@@ -1,5 +1,6 @@
 #include "ui/change_language_button.h"
 
+#include "engine/core/services.h"
 #include "engine/services/localization.h"
 #include "ui/ui_settings_panel.h"
 
@@ -19,7 +20,7 @@ void ChangeLanguageButton::Reflect(engine::TypeBuilder<ChangeLanguageButton>& t)
 void ChangeLanguageButton::OnStart() {
     if (!localizeButton) localizeButton = GetComponent<engine::Button>();
     SetActualView();
-    if (engine::Localization* localization = engine::Localization::Current())
+    if (engine::Localization* localization = engine::FindService<engine::Localization>())
         languageChanged_ = localization->LanguageChanged.Connect([this] { SetActualView(); });
     if (engine::Button* button = localizeButton.Get())
         click_ = button->onClick.Connect([this] {
@@ -30,13 +31,13 @@ void ChangeLanguageButton::OnStart() {
 }
 
 void ChangeLanguageButton::ChangeLocalization() {
-    if (engine::Localization* localization = engine::Localization::Current())
+    if (engine::Localization* localization = engine::FindService<engine::Localization>())
         localization->SetLanguage(localizationCode);
     SetActualView();
 }
 
 void ChangeLanguageButton::SetActualView() {
-    engine::Localization* localization = engine::Localization::Current();
+    engine::Localization* localization = engine::FindService<engine::Localization>();
     const bool selected = localization && localization->CurrentLanguage() == localizationCode;
     if (activeObjectIfEnabled) activeObjectIfEnabled->SetActive(selected);
     if (activeObjectIfDisabled) activeObjectIfDisabled->SetActive(!selected);

@@ -44,7 +44,7 @@ void UIPrivacyPolicyPage::OnCreate() {
         onlineLink->gameObject()->SetActive(false);
         return;
     }
-    const engine::Localization* words = engine::Localization::Current();
+    const engine::Localization* words = engine::FindService<engine::Localization>();
     onlineLink->SetText((words ? words->Get(onlineTerm) + " " : std::string()) + link);
 }
 

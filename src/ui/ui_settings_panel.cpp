@@ -1,5 +1,6 @@
 #include "ui/ui_settings_panel.h"
 
+#include "engine/core/services.h"
 #include "engine/core/transform.h"
 #include "engine/services/localization.h"
 #include "engine/tween/tween_animation.h"
@@ -25,7 +26,7 @@ UISettingsPanel* UISettingsPanel::OfPanelManager() {
 }
 
 void UISettingsPanel::OnActivate() {
-    if (engine::Localization* localization = engine::Localization::Current())
+    if (engine::Localization* localization = engine::FindService<engine::Localization>())
         currentLanguage = localization->CurrentLanguageName();
 }
 

@@ -24,13 +24,13 @@ struct LevelEvents : testing_core::EngineFixture {
 
     LevelEvents() {
         store.Open(temp.Path() / "save");
-        engine::PreferenceStore::SetCurrent(&store);
+        engine.services().Provide(store);
         sdk.Init("com.studio.dentist", temp.Path() / "save");
-        engine::Analytics::SetCurrent(&sdk);
+        engine.services().Provide(sdk);
     }
     ~LevelEvents() override {
-        engine::Analytics::SetCurrent(nullptr);
-        engine::PreferenceStore::SetCurrent(nullptr);
+        engine.services().Withdraw(sdk);
+        engine.services().Withdraw(store);
     }
     std::vector<engine::Json> Events() const {
         std::ifstream in(sdk.FilePath());
@@ -67,7 +67,7 @@ TEST_F(LevelEvents, EachOperationStartSendsTheLevelCounters) {
 
 TEST_F(LevelEvents, NothingIsSentWithoutTheSdkOrWhenALevelFinishes) {
     EventsAnalyticsAdapter::SendLevelFinished("ToothStoneMechanic", EventsAnalyticsAdapter::LevelResult::Win, 12.5f);
-    engine::Analytics::SetCurrent(nullptr);
+    engine.services().Withdraw(sdk);
     EventsAnalyticsAdapter::SendLevelStarted("ToothStoneMechanic");
     EXPECT_FALSE(std::filesystem::exists(sdk.FilePath()));
     EXPECT_TRUE(errors.empty());

@@ -20,14 +20,14 @@ struct OfficeAutoplay : testing_core::EngineFixture {
 
     OfficeAutoplay() {
         store.Open(temp.Path() / "save");
-        engine::PreferenceStore::SetCurrent(&store);
+        engine.services().Provide(store);
         shell::PlayerData::Instance()->indexesOfPlacesCharactersReception->SetValue({{"bear", "crocodile"}});
         engine.scenes().SetLoader(engine::SceneLoader::LoadScene);
         run.options.level = office::ToString(office::EToothOperation::ToothStoneMechanic);
         engine.scenes().LoadUnlistedScene("Scene_DoctorOffice_01_S");
     }
     ~OfficeAutoplay() override {
-        engine::PreferenceStore::SetCurrent(nullptr);
+        engine.services().Withdraw(store);
     }
 };
 

@@ -27,6 +27,7 @@ struct PresentGiving : testing_office::InMemoryStore, testing_office::ToolFixtur
     int presses = 0;
 
     PresentGiving() {
+        engine.services().Provide(store);
         shell::PlayerData::Instance()->indexesOfPlacesCharactersReception->SetValue({{"bear"}});
         testing_office::MakeSoundControl(scene);
         auto roots = Build(R"([

@@ -89,9 +89,9 @@ struct LevelDriverTest : testing_core::EngineFixture {
 
     LevelDriverTest() {
         store.Open(temp.Path() / "save");
-        engine::PreferenceStore::SetCurrent(&store);
+        engine.services().Provide(store);
         sdk.Init("com.studio.dentist", temp.Path() / "save");
-        engine::Analytics::SetCurrent(&sdk);
+        engine.services().Provide(sdk);
         Write("config/LevelsConfig.json", R"({"characters": [{"key": "bear", "value": "Bear"}],
             "tutorialLevels": [], "regularLevels": ["Level_A", "Level_A"], "randomLevels": [],
             "regularLevelsMaxAmount": 2})");
@@ -109,8 +109,8 @@ struct LevelDriverTest : testing_core::EngineFixture {
         driver = roots[0]->GetComponent<office::DentistGameManager>();
     }
     ~LevelDriverTest() override {
-        engine::Analytics::SetCurrent(nullptr);
-        engine::PreferenceStore::SetCurrent(nullptr);
+        engine.services().Withdraw(sdk);
+        engine.services().Withdraw(store);
         engine::Resources::SetRoots(DENTIST_DATA_DIR, DENTIST_ART_DIR);
     }
 

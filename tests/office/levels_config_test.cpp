@@ -41,7 +41,7 @@ struct LevelsData : testing_core::EngineFixture {
 
     LevelsData() {
         store.Open(temp.Path() / "save");
-        engine::PreferenceStore::SetCurrent(&store);
+        engine.services().Provide(store);
         Write("config/Characters/Bear.json", R"({"character": "Patients/Bear"})");
         Write("config/Characters/Lion.json", R"({"character": "Patients/Lion"})");
         Write("config/Characters/Faceless.json", R"({"character": "Patients/Nobody"})");
@@ -53,7 +53,7 @@ struct LevelsData : testing_core::EngineFixture {
         UseConfig(kDefaultConfig);
     }
     ~LevelsData() override {
-        engine::PreferenceStore::SetCurrent(nullptr);
+        engine.services().Withdraw(store);
         engine::Resources::SetRoots(DENTIST_DATA_DIR, DENTIST_ART_DIR);
     }
 

@@ -33,6 +33,7 @@ struct RewardMechanicTest : testing_office::InMemoryStore, testing_office::ToolF
     std::vector<std::string> savedLayers = engine::ProjectSettings::Current().sortingLayers;
 
     RewardMechanicTest() {
+        engine.services().Provide(store);
         engine::ProjectSettings::Current().sortingLayers = {"Default", "Tools", "Top"};
         shell::PlayerData::Instance()->indexesOfPlacesCharactersReception->SetValue({{"bear"}});
         sound = testing_office::MakeSoundControl(scene);

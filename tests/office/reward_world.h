@@ -15,10 +15,9 @@
 
 namespace testing_office {
 
+// The fixture provides it to its engine, which it outlives.
 struct InMemoryStore {
     engine::PreferenceStore store;
-    InMemoryStore() { engine::PreferenceStore::SetCurrent(&store); }
-    ~InMemoryStore() { engine::PreferenceStore::SetCurrent(nullptr); }
 };
 
 inline std::shared_ptr<engine::AudioClip> ShortClip(std::string name) {

@@ -58,14 +58,14 @@ struct ShippedOffice : testing_core::EngineFixture {
 
     ShippedOffice() {
         store.Open(temp.Path() / "save");
-        engine::PreferenceStore::SetCurrent(&store);
+        engine.services().Provide(store);
         auto& queue = *shell::PlayerData::Instance()->indexesOfPlacesCharactersReception;
         queue.SetValue({{"bear", "crocodile"}});
         queue.Save();
         engine.scenes().SetLoader(engine::SceneLoader::LoadScene);
     }
     ~ShippedOffice() override {
-        engine::PreferenceStore::SetCurrent(nullptr);
+        engine.services().Withdraw(store);
     }
     // Loads the office playing the named level asset (the regular level when none).
     void Load(std::optional<std::string> level = std::nullopt) {

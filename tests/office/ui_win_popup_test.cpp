@@ -22,6 +22,7 @@ struct WinPopupTest : testing_office::InMemoryStore, testing_core::EngineFixture
     int returns = 0;
 
     WinPopupTest() {
+        engine.services().Provide(store);
         engine.scenes().SetBuildList({"Test", "Scene_Reception_01_S"});
         sound = testing_office::MakeSoundControl(scene);
         auto roots = Build(R"([{"id": 1, "name": "Persistent", "components": [

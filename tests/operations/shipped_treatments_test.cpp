@@ -29,7 +29,7 @@ struct ShippedTreatment : testing_core::EngineFixture {
 
     void Load(const std::string& level) {
         store.Open(temp.Path() / "save");
-        engine::PreferenceStore::SetCurrent(&store);
+        engine.services().Provide(store);
         run.options.level = level;
         auto& queue = *shell::PlayerData::Instance()->indexesOfPlacesCharactersReception;
         queue.SetValue({{"bear"}});
@@ -39,7 +39,7 @@ struct ShippedTreatment : testing_core::EngineFixture {
         driver = office::DentistGameManager::Instance();
     }
     ~ShippedTreatment() override {
-        engine::PreferenceStore::SetCurrent(nullptr);
+        engine.services().Withdraw(store);
     }
     void Seconds(double s) { Frame(static_cast<int>(s * 60 + 0.5)); }
     office::ToothOperation* Current() const {

@@ -25,6 +25,7 @@ struct ReceptionWorld : testing_office::InMemoryStore, testing_core::EngineFixtu
     int loads = 0;  // scene loads the controller began
 
     ReceptionWorld() {
+        engine.services().Provide(store);
         engine.scenes().SetLoader([](engine::Scene& s, std::string_view name) {
             return name == kReception ? engine::SceneLoader::LoadScene(s, name) : true;
         });

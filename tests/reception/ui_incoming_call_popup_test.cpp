@@ -85,12 +85,12 @@ TEST_F(CallTest, ATakenCallPlaysTheVoiceOnceAndHidesWhenItEnds) {
 TEST_F(CallTest, TheCallerSpeaksTheCurrentLanguage) {
     engine::Localization localization;
     localization.Init(DENTIST_DATA_DIR, "es");
-    engine::Localization::SetCurrent(&localization);
+    engine::ServiceEntry<engine::Localization> provided;
+    provided.Provide(localization);
     call->characterClipTerm = "voice/call";
     call->ShowPopup();
     call->acceptCallButton->Press();
     EXPECT_EQ(engine::Resources::PathOf(sound->voiceSource->clip.get()), "audio/voice/es/call");
-    engine::Localization::SetCurrent(nullptr);
 }
 
 TEST_F(CallTest, DecliningShowsTheCallPopupWhichPausesTheMusicAndClosesAnimated) {

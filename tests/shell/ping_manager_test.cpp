@@ -22,6 +22,7 @@ TEST_F(Probe, RepeatsEveryTwentySecondsWithoutAReplyAndEverySixtyWithOne) {
     for (Case c : {Case{false, 20.0, 61.0}, Case{true, 60.0, 181.0}}) {
         SCOPED_TRACE(c.answers ? "answers" : "silent");
         engine::Engine world;  // a run of its own: the probe ends with it
+        world.services().Provide<engine::IPingFacility>(ping);
         ping.answers = c.answers;
         ping.sendTimes.clear();
         PingManager::StartPing();

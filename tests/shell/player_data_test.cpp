@@ -22,11 +22,11 @@ struct SavedData : testing_core::EngineFixture {
     SavedData() {
         savedVersion = engine::ProjectSettings::Current().version;
         engine::ProjectSettings::Current().version = "2.0";
-        engine::PreferenceStore::SetCurrent(&store);
+        engine.services().Provide(store);
         engine::Log::SetSink([this](engine::LogLevel, std::string_view m) { lines.emplace_back(m); });
     }
     ~SavedData() override {
-        engine::PreferenceStore::SetCurrent(nullptr);
+        engine.services().Withdraw(store);
         engine::ProjectSettings::Current().version = savedVersion;
     }
     // Drops the holder's scene object so the next Instance() reloads from the store.

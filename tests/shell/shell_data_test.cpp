@@ -38,10 +38,10 @@ struct ShippedShell : ::testing::Test {
     ShippedShell() {
         engine::Resources::ClearCache();
         engine::Resources::SetRoots(DENTIST_DATA_DIR, DENTIST_ART_DIR);
-        engine::PreferenceStore::SetCurrent(&store);
-        engine::IPingFacility::SetCurrent(&ping);
+        engine.services().Provide(store);
+        engine.services().Provide<engine::IPingFacility>(ping);
         localization.Init(DENTIST_DATA_DIR, "en");
-        engine::Localization::SetCurrent(&localization);
+        engine.services().Provide(localization);
         savedSink = engine::Log::SetSink([this](engine::LogLevel level, std::string_view m) {
             if (level == engine::LogLevel::Error) errors.emplace_back(m);
         });
@@ -52,9 +52,9 @@ struct ShippedShell : ::testing::Test {
     ~ShippedShell() override {
         engine.scenes().UnloadAll();
         engine::Log::SetSink(std::move(savedSink));
-        engine::Localization::SetCurrent(nullptr);
-        engine::IPingFacility::SetCurrent(nullptr);
-        engine::PreferenceStore::SetCurrent(nullptr);
+        engine.services().Withdraw(localization);
+        engine.services().Withdraw<engine::IPingFacility>(ping);
+        engine.services().Withdraw(store);
         engine::Resources::ClearCache();
     }
     void Frame(int n = 1) { engine.RunFrames(n, 1.0 / 60.0); }

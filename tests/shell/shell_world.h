@@ -63,8 +63,8 @@ struct ShellWorld : ::testing::Test {
         shell::GameSettings::Get();  // read once, from the game's data
         engine::Resources::ClearCache();
         engine::Resources::SetRoots(dataDir.Path(), DENTIST_ART_DIR);
-        engine::PreferenceStore::SetCurrent(&store);
-        engine::IPingFacility::SetCurrent(&ping);
+        engine.services().Provide(store);
+        engine.services().Provide<engine::IPingFacility>(ping);
         savedSink = engine::Log::SetSink([this](engine::LogLevel level, std::string_view m) {
             lines.emplace_back(m);
             if (level == engine::LogLevel::Error) errors.emplace_back(m);
@@ -81,8 +81,8 @@ struct ShellWorld : ::testing::Test {
     ~ShellWorld() override {
         engine.scenes().UnloadAll();
         engine::Log::SetSink(std::move(savedSink));
-        engine::IPingFacility::SetCurrent(nullptr);
-        engine::PreferenceStore::SetCurrent(nullptr);
+        engine.services().Withdraw<engine::IPingFacility>(ping);
+        engine.services().Withdraw(store);
         engine::Resources::SetRoots(DENTIST_DATA_DIR, DENTIST_ART_DIR);
         engine::Resources::ClearCache();
     }

@@ -86,7 +86,8 @@ TEST_F(SoundControlVoice, NoLineWhileTheSoundIsOff) {
 TEST_F(SoundControlVoice, AMomentSpeaksItsTermInTheCurrentLanguage) {
     engine::Localization localization;
     localization.Init(DENTIST_DATA_DIR, "fr");
-    engine::Localization::SetCurrent(&localization);
+    engine::ServiceEntry<engine::Localization> provided;
+    provided.Provide(localization);
     mix->lines.patientCries = "voice/ouch";
     sound::SoundControl::Say(sound::VoiceLine::PatientCries);
     EXPECT_EQ(engine::Resources::PathOf(voice->clip.get()), "audio/voice/fr/ouch");
@@ -94,7 +95,6 @@ TEST_F(SoundControlVoice, AMomentSpeaksItsTermInTheCurrentLanguage) {
     voice->clip = nullptr;
     sound::SoundControl::Say(sound::VoiceLine::Win);  // a line without a term says nothing
     EXPECT_EQ(voice->clip, nullptr);
-    engine::Localization::SetCurrent(nullptr);
 }
 
 TEST_F(SoundControlVoice, TheShippedMixSetsTheMasterLimiter) {

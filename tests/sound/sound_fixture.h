@@ -52,7 +52,7 @@ struct SoundFixture : testing_core::EngineFixture {
     engine::AudioSource* effects = nullptr;
 
     SoundFixture() {
-        engine::PreferenceStore::SetCurrent(&store);
+        engine.services().Provide(store);
         engine::Log::SetSink([this](engine::LogLevel level, std::string_view m) { lines.emplace_back(level, m); });
         engine.Module<engine::AudioModule>().SetOutput(&out);
         info->AddAudioData(AudioDefault::Reception, "Reception", 0.5f, receptionMusic);
@@ -60,7 +60,7 @@ struct SoundFixture : testing_core::EngineFixture {
         info->AddAudioData(AudioDefault::ClickButton, "ClickButton", 0.5f, click);
         info->AddAudioData(AudioDefault::Custom, "pop", 0.5f, pop);
     }
-    ~SoundFixture() override { engine::PreferenceStore::SetCurrent(nullptr); }
+    ~SoundFixture() override { engine.services().Withdraw(store); }
 
     static const shell::Settings& Saved() { return shell::PlayerData::Instance()->settings->Value(); }
     // Sets the saved settings as if an earlier session had left them.

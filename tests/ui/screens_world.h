@@ -32,9 +32,10 @@ struct ScreensWorld : testing_office::InMemoryStore, testing_core::EngineFixture
     engine::GameObject* settings = nullptr;
 
     ScreensWorld() {
+        engine.services().Provide(store);
         engine::ProjectSettings::Current().Load(DENTIST_DATA_DIR);
         localization.Init(DENTIST_DATA_DIR, "en");
-        engine::Localization::SetCurrent(&localization);
+        engine.services().Provide(localization);
         savedLauncher = engine::UrlOpener::SetLauncher([this](const std::vector<std::string>& args) {
             opened.push_back(args.back());
             return true;
@@ -54,7 +55,7 @@ struct ScreensWorld : testing_office::InMemoryStore, testing_core::EngineFixture
     }
     ~ScreensWorld() override {
         engine::UrlOpener::SetLauncher(savedLauncher);
-        engine::Localization::SetCurrent(nullptr);
+        engine.services().Withdraw(localization);
     }
     // The Canvas fields of the persistent scene's panel canvas.
     static engine::Json ShippedCanvasFields() {

@@ -1,10 +1,10 @@
 #include "engine/core/routine.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 
 namespace engine {
 namespace {
-RoutineScheduler* g_current = nullptr;
 
 // Runs the resumes of one pass to the end whatever some of them throw; the first exception goes
 // on to the caller afterwards, later ones are logged.
@@ -37,15 +37,17 @@ private:
 };
 }  // namespace
 
-RoutineScheduler::RoutineScheduler() : slots_(1), previous_(g_current) { g_current = this; }
+RoutineScheduler::RoutineScheduler() : slots_(1) {}
 
 RoutineScheduler::~RoutineScheduler() {
     for (std::size_t i = 1; i < slots_.size(); ++i)
         if (slots_[i] && slots_[i]->alive && slots_[i]->handle) slots_[i]->handle.destroy();
-    if (g_current == this) g_current = previous_;
 }
 
-RoutineScheduler* RoutineScheduler::Current() { return g_current; }
+RoutineScheduler* RoutineScheduler::Current() {
+    Engine* engine = Engine::Current();
+    return engine ? &engine->routines() : nullptr;
+}
 
 RoutineState* RoutineScheduler::Lookup(std::uint32_t slot, std::uint32_t gen) {
     if (slot == 0 || slot >= slots_.size()) return nullptr;

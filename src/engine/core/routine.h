@@ -146,6 +146,7 @@ class RoutineScheduler {
 public:
     RoutineScheduler();
     ~RoutineScheduler();
+    // The current engine's scheduler (Engine::routines()); null when there is no engine.
     static RoutineScheduler* Current();
 
     RoutineHandle Start(Routine routine, const void* owner);
@@ -184,7 +185,6 @@ private:
     std::vector<Entry> scratch_;
     std::uint64_t frame_ = 0;
     double time_ = 0, realtime_ = 0;
-    RoutineScheduler* previous_ = nullptr;
 };
 
 // Starts an owner-less routine (a delayed continuation) on the current scheduler.

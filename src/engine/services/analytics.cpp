@@ -17,8 +17,6 @@
 namespace engine {
 namespace {
 
-Analytics* g_current = nullptr;
-
 std::int64_t UnixMilliseconds() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
@@ -114,8 +112,5 @@ bool Analytics::Append(const std::string& line, std::string& problem) const {
     if (::close(fd) != 0 && ok) return failed("cannot close it");
     return ok;
 }
-
-Analytics* Analytics::Current() { return g_current; }
-void Analytics::SetCurrent(Analytics* analytics) { g_current = analytics; }
 
 }  // namespace engine

@@ -47,10 +47,6 @@ public:
                                    std::int64_t unixMilliseconds);
     std::filesystem::path FilePath() const { return directory_ / "analytics.jsonl"; }
 
-    // The process-wide instance the game logs through (not owned); nullptr when there is none.
-    static Analytics* Current();
-    static void SetCurrent(Analytics* analytics);
-
 private:
     bool Append(const std::string& line, std::string& problem) const;
 

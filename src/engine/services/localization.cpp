@@ -18,8 +18,6 @@
 namespace engine {
 namespace {
 
-Localization* g_current = nullptr;
-
 // Copies a JSON object of strings into `table`; false (with the reason) if it is anything else.
 bool ReadTable(const Json& object, const char* member, std::map<std::string, std::string, std::less<>>& table,
                std::string& error) {
@@ -174,8 +172,5 @@ std::string Localization::SystemLanguage() {
         if (const char* value = std::getenv(name); value && *value) return LanguageCodeOf(value);
     return {};
 }
-
-Localization* Localization::Current() { return g_current; }
-void Localization::SetCurrent(Localization* localization) { g_current = localization; }
 
 }  // namespace engine

@@ -73,10 +73,6 @@ public:
 
     Event<> LanguageChanged;
 
-    // The process-wide instance the game uses (not owned); nullptr when there is none.
-    static Localization* Current();
-    static void SetCurrent(Localization* localization);
-
 private:
     using Table = std::map<std::string, std::string, std::less<>>;
     struct Locale {

@@ -1,6 +1,7 @@
 #include "engine/services/ping.h"
 
 #include "engine/core/log.h"
+#include "engine/core/services.h"
 #include "engine/services/icmp_echo.h"
 
 #include <arpa/inet.h>
@@ -19,8 +20,6 @@ namespace {
 
 // Replies read per Poll() at most, so a flood of unrelated ICMP traffic cannot stall a frame.
 constexpr int kMaxPacketsPerPoll = 32;
-
-IPingFacility* g_current = nullptr;
 
 std::uint16_t NextSequence() {
     static std::atomic<std::uint16_t> sequence{0};
@@ -51,12 +50,11 @@ int OpenSocket(Ping::SocketKind& kind) {
 
 const char* DefaultPingAddress() { return DENTIST_PING_ADDRESS; }
 
-IPingFacility& IPingFacility::Current() {
+IPingFacility& PingFacility() {
     static SocketPingFacility sockets;
-    return g_current ? *g_current : sockets;
+    IPingFacility* provided = FindService<IPingFacility>();
+    return provided ? *provided : sockets;
 }
-
-void IPingFacility::SetCurrent(IPingFacility* facility) { g_current = facility; }
 
 std::unique_ptr<IPingRequest> SocketPingFacility::Send(const std::string& address) {
     return std::make_unique<Ping>(address);

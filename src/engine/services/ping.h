@@ -33,12 +33,11 @@ class IPingFacility {
 public:
     virtual ~IPingFacility() = default;
     virtual std::unique_ptr<IPingRequest> Send(const std::string& address) = 0;
-
-    // The facility the game pings through: the one set last, else the socket facility below.
-    static IPingFacility& Current();
-    // Not owned; nullptr goes back to the socket facility.
-    static void SetCurrent(IPingFacility* facility);
 };
+
+// The facility the game pings through: the one provided to the current engine's services, else
+// the socket facility below.
+IPingFacility& PingFacility();
 
 class Ping final : public IPingRequest {
 public:

@@ -19,8 +19,6 @@
 namespace engine {
 namespace {
 
-PreferenceStore* g_current = nullptr;
-
 struct EntryWriter {
     Json operator()(const std::string& s) const { return {{"type", "string"}, {"value", s}}; }
     Json operator()(int i) const { return {{"type", "int"}, {"value", i}}; }
@@ -331,8 +329,5 @@ std::string PreferenceStore::Serialize(const Entries& entries) {
     root["entries"] = std::move(object);
     return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
-
-PreferenceStore* PreferenceStore::Current() { return g_current; }
-void PreferenceStore::SetCurrent(PreferenceStore* store) { g_current = store; }
 
 }  // namespace engine

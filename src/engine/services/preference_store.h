@@ -86,10 +86,6 @@ public:
                                         std::vector<BadEntry>* badEntries = nullptr);
     static std::string Serialize(const Entries& entries);
 
-    // The store the game uses; set by the engine at start (tests set their own).
-    static PreferenceStore* Current();
-    static void SetCurrent(PreferenceStore* store);
-
 private:
     template <typename T> T Get(std::string_view key, T def) const;
     void Set(std::string_view key, Value value);

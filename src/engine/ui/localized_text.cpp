@@ -1,5 +1,6 @@
 #include "engine/ui/localized_text.h"
 
+#include "engine/core/services.h"
 #include "engine/services/localization.h"
 #include "engine/ui/text.h"
 
@@ -10,7 +11,7 @@ DENTIST_REGISTER_COMPONENT(LocalizedText)
 void LocalizedText::Reflect(TypeBuilder<LocalizedText>& t) { t.Field("term", &LocalizedText::term); }
 
 void LocalizedText::OnActivate() {
-    if (Localization* localization = Localization::Current())
+    if (Localization* localization = FindService<Localization>())
         languageChanged_ = localization->LanguageChanged.Connect([this] { Localize(); });
     Localize();
 }
@@ -18,7 +19,7 @@ void LocalizedText::OnActivate() {
 void LocalizedText::OnDeactivate() { languageChanged_.Disconnect(); }
 
 void LocalizedText::Localize(bool force) {
-    Localization* localization = Localization::Current();
+    Localization* localization = FindService<Localization>();
     auto* label = GetComponent<Text>();
     if (!localization || !label) return;
     const std::string& language = localization->CurrentLanguage();

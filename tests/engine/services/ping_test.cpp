@@ -1,5 +1,7 @@
 #include "engine/services/ping.h"
 
+#include "engine/core/engine.h"
+
 #include "log_capture.h"
 
 #include <gtest/gtest.h>
@@ -60,14 +62,15 @@ TEST(Ping, TextThatIsNoIPv4AddressNeverCompletes) {
     EXPECT_EQ(log.Lines(engine::LogLevel::Warning).size(), addresses.size());
 }
 
-TEST(PingFacility, CurrentFallsBackToSockets) {
+TEST(PingFacility, TheProvidedOneElseSockets) {
     struct Silent final : engine::IPingFacility {
         std::unique_ptr<engine::IPingRequest> Send(const std::string&) override { return nullptr; }
     } silent;
-    engine::IPingFacility::SetCurrent(&silent);
-    EXPECT_EQ(&engine::IPingFacility::Current(), &silent);
-    engine::IPingFacility::SetCurrent(nullptr);
-    auto request = engine::IPingFacility::Current().Send("127.0.0.1");
+    engine::Engine engine;
+    engine.services().Provide<engine::IPingFacility>(silent);
+    EXPECT_EQ(&engine::PingFacility(), &silent);
+    engine.services().Withdraw<engine::IPingFacility>(silent);
+    auto request = engine::PingFacility().Send("127.0.0.1");
     EXPECT_NE(dynamic_cast<Ping*>(request.get()), nullptr);
 }
 

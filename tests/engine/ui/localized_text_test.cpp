@@ -12,9 +12,9 @@ struct LocalizedLabel : testing_core::EngineFixture {
     engine::Localization localization;
     LocalizedLabel() {
         localization.Init(DENTIST_DATA_DIR, "en");
-        engine::Localization::SetCurrent(&localization);
+        engine.services().Provide(localization);
     }
-    ~LocalizedLabel() override { engine::Localization::SetCurrent(nullptr); }
+    ~LocalizedLabel() override { engine.services().Withdraw(localization); }
 };
 
 TEST_F(LocalizedLabel, RelabelsOnLanguageChangeOnlyWhileActive) {
