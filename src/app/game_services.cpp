@@ -60,6 +60,7 @@ void GameServices::Attach(engine::Engine& engine) {
     engine.services().Provide(localization_);
     engine.services().Provide(analytics_);
     engine.services().Provide(haptics_);
+    engine.services().Provide(*ping_);
     auto& audio = engine.Module<engine::AudioModule>();
     audio.SetOutput(output_.get());
     if (options_.mute) audio.mixer().SetMasterGain(0.0f);

@@ -1,6 +1,7 @@
 #pragma once
-// The services a run of the game uses beside the engine: localisation, analytics, haptics and
-// the sound output (device, recording or nothing), set up from the command line.
+// The services a run of the game uses beside the engine: localisation, analytics, haptics, the
+// platform's ping and the sound output (device, recording or nothing), set up from the command
+// line.
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "engine/services/analytics.h"
 #include "engine/services/haptics.h"
 #include "engine/services/localization.h"
+#include "engine/services/ping.h"
 #include "engine/services/preference_store.h"
 #include "engine/services/url_opener.h"
 
@@ -42,6 +44,7 @@ private:
     engine::Localization localization_;
     engine::Analytics analytics_;
     engine::Haptics haptics_;
+    std::unique_ptr<engine::IPingFacility> ping_ = engine::MakePingFacility();
     std::unique_ptr<engine::AudioOutput> output_;
     engine::UrlOpener::Launcher savedLauncher_;
 };

@@ -10,13 +10,11 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_loader.h"
 #include "engine/input/pointer_input.h"
+#include "engine/platform/recording_offer.h"
 #include "engine/services/localization.h"
 #include "engine/services/screen.h"
 #include "engine/services/save_path.h"
 #include "engine/services/termination.h"
-#ifdef __EMSCRIPTEN__
-#include "engine/platform/web/browser.h"
-#endif
 #include "shell/run_options.h"
 
 namespace app {
@@ -177,10 +175,8 @@ bool GameSession::StartRecording(const std::filesystem::path& dataRoot, const st
     if (!recorder_->Start(error)) return false;
     // After the built-in player, which brings its own pointer: the recorder sees its samples.
     recorder_->WatchPointer(engine_->Module<engine::PointerInput>());
-#ifdef __EMSCRIPTEN__
     SessionRecorder* recorder = recorder_.get();
-    engine::browser::SetRecordingSource([recorder] { return recorder->Bytes(); }, recorder->file().filename().string());
-#endif
+    engine::OfferRecording([recorder] { return recorder->Bytes(); }, recorder->file().filename().string());
     return true;
 }
 
@@ -193,11 +189,8 @@ int GameSession::Finish() {
             std::fprintf(stderr, "dentist: %s\n", error.c_str());
             status_ = 1;
         }
-#ifdef __EMSCRIPTEN__
-        // The page's files go with it: the player gets the recording as a download.
-        engine::browser::SetRecordingSource(nullptr, {});
-        engine::browser::OfferDownload(recorder_->Bytes(), recorder_->file().filename().string());
-#endif
+        SessionRecorder* recorder = recorder_.get();
+        engine::OfferFinishedRecording([recorder] { return recorder->Bytes(); }, recorder->file().filename().string());
     }
     if (options_.presentation.frameStats) std::fprintf(stderr, "dentist: %s\n", presentation_->FrameStats().c_str());
     std::string failure;  // reported last, after the shutdown's log lines

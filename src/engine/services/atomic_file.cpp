@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "engine/services/save_path.h"
+
 namespace engine {
 namespace {
 
@@ -45,18 +47,6 @@ bool WriteAll(int fd, std::string_view content) {
         content.remove_prefix(static_cast<size_t>(n));
     }
     return true;
-}
-
-// Puts what was written on the disk. In the browser the file system is in memory and its fsync
-// would copy the whole mount to IndexedDB and suspend the program meanwhile; there the store's
-// writer copies the save folder once the whole write is done.
-int SyncToDisk(int fd) {
-#ifdef __EMSCRIPTEN__
-    (void)fd;
-    return 0;
-#else
-    return ::fsync(fd);
-#endif
 }
 
 bool SyncDirectory(const std::filesystem::path& dir, std::string* error) {

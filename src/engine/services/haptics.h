@@ -1,18 +1,36 @@
 #pragma once
-// Haptics: haptic feedback of a few kinds. Each request rumbles the first connected SDL game
-// controller, when SDL's game-controller subsystem is up and one is attached (in the browser
-// build: vibrates the device where the browser can), and is always recorded so tests (and
-// headless runs) can see what was asked for. The game reaches it through the engine's services.
+// Haptics: haptic feedback of a few kinds. Each request goes to the platform's haptic device (on
+// the desktop the first connected game controller rumbles, in the browser the device vibrates
+// where it can) and is always recorded so tests (and headless runs) can see what was asked for.
+// The game reaches it through the engine's services.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
 
 enum class HapticType { Selection, Success, Failure, MediumImpact };
 
+// Motor strengths (0..65535) and length of one request.
+struct RumblePattern {
+    std::uint16_t low;
+    std::uint16_t high;
+    std::uint32_t milliseconds;
+};
+
+// What a platform rumbles or vibrates with.
+class HapticDevice {
+public:
+    virtual ~HapticDevice() = default;
+    virtual void Rumble(const RumblePattern& pattern) = 0;
+};
+
+// This platform's device (null: none); each backend folder under engine/platform defines it.
+std::unique_ptr<HapticDevice> MakeHapticDevice();
+
 class Haptics {
 public:
-    Haptics() = default;
+    Haptics();
     ~Haptics();
     Haptics(const Haptics&) = delete;
     Haptics& operator=(const Haptics&) = delete;
@@ -24,12 +42,8 @@ public:
     void ClearPlayed() { played_.clear(); }
 
 private:
-    void Rumble(HapticType type);
-
     std::vector<HapticType> played_;
-    // The controller this object opened, by instance id (-1: none), so a controller that SDL has
-    // closed in the meantime is never touched through a stale pointer.
-    std::int32_t controller_ = -1;  // an SDL_JoystickID
+    std::unique_ptr<HapticDevice> device_;
 };
 
 }  // namespace engine

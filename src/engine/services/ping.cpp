@@ -75,13 +75,6 @@ bool Ping::Send(const std::string& address) {
         Log::Warning("Ping: {:?} is not an IPv4 address", address);
         return false;
     }
-#ifdef __EMSCRIPTEN__
-    // A browser page cannot send ICMP (the socket emulation would try a WebSocket instead).
-    static bool reported = false;
-    if (!reported) Log::Info("Ping: no ICMP in the browser; {} counts as not reachable", address);
-    reported = true;
-    return false;
-#endif
     fd_ = OpenSocket(kind_);
     if (fd_ < 0) return false;
 

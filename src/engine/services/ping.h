@@ -8,8 +8,8 @@
 //
 // Socket choice: an unprivileged ICMP datagram socket where the kernel allows it (Linux
 // net.ipv4.ping_group_range), else a raw ICMP socket (needs CAP_NET_RAW), else none.
-// In the browser build there is no ICMP at all: every request is unsendable at once (kind None,
-// never done), so the connectivity probe reads "not reachable" and opens no socket.
+// In the browser there is no ICMP at all: its facility's requests are never done, so the
+// connectivity probe reads "not reachable" and opens no socket.
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -38,6 +38,10 @@ public:
 // The facility the game pings through: the one provided to the current engine's services, else
 // the socket facility below.
 IPingFacility& PingFacility();
+
+// This platform's facility, which the program provides; each backend folder under engine/platform
+// defines it.
+std::unique_ptr<IPingFacility> MakePingFacility();
 
 class Ping final : public IPingRequest {
 public:

@@ -1,8 +1,6 @@
 #include "engine/services/store_writer.h"
 
-#ifdef __EMSCRIPTEN__
-#include "engine/platform/web/browser.h"
-#endif
+#include "engine/services/save_path.h"
 
 namespace engine {
 
@@ -14,8 +12,7 @@ StoreWriter::~StoreWriter() = default;
 void StoreWriter::Submit(Job job) {
     Outcome outcome;
     outcome.ok = job(&outcome.error);
-    // The file system is in memory: a finished write goes on to the page's persistent storage.
-    if (outcome.ok) browser::PersistSaveFolder();
+    if (outcome.ok) SaveFolderWritten();
     outcome_ = std::move(outcome);
 }
 
@@ -59,6 +56,7 @@ void StoreWriter::Run() {
         lock.unlock();
         Outcome outcome;
         outcome.ok = job(&outcome.error);
+        if (outcome.ok) SaveFolderWritten();
         lock.lock();
         running_ = false;
         outcome_ = std::move(outcome);

@@ -2,8 +2,9 @@
 // StoreWriter: runs the preference store's file writes on a thread of its own, so that a durable
 // save (write, fsync, rename, directory fsync) never stalls a frame. Writes run one at a time in
 // the order submitted; a write submitted while another waits replaces it (the latest state wins).
-// Without threads (a browser build without them) a write runs inside Submit, and one that
-// succeeded is then copied to the browser's persistent storage.
+// Without threads (a browser build without them) a write runs inside Submit. Either way a write
+// that succeeded tells the platform (SaveFolderWritten: the browser copies the folder to its
+// persistent storage).
 #include <condition_variable>
 #include <functional>
 #include <mutex>

@@ -1,11 +1,6 @@
 #include "engine/services/url_opener.h"
 
 #include "engine/core/log.h"
-#include "engine/services/detached_process.h"
-
-#ifdef __EMSCRIPTEN__
-#include "engine/platform/web/browser.h"
-#endif
 
 #include <algorithm>
 #include <cctype>
@@ -93,18 +88,13 @@ bool UrlOpener::Open(const std::string& url) {
         Log::Warning("Refusing to open {:?}: only https and mailto addresses are opened", url);
         return false;
     }
-    const std::vector<std::string> args{"xdg-open", url};
     const Launcher& launcher = CurrentLauncher();
-    if (launcher) return launcher(args);
+    if (launcher) return launcher(OpenerCommand(url));
     Log::Info("Opening {}", url);
-#ifdef __EMSCRIPTEN__
-    if (browser::OpenInNewTab(url)) return true;
-    Log::Warning("The browser blocked opening {:?}", url);
-    return false;
-#else
-    return StartDetachedProcess(args);
-#endif
+    return OpenCheckedAddress(url);
 }
+
+std::vector<std::string> UrlOpener::OpenerCommand(const std::string& url) { return {"xdg-open", url}; }
 
 UrlOpener::Launcher UrlOpener::SetLauncher(Launcher launcher) {
     Launcher previous = std::move(CurrentLauncher());

@@ -5,12 +5,9 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/platform/frame_loop.h"
 #include "engine/platform/sdl/sdl_pointer_device.h"
 #include "engine/services/screen.h"
-
-#ifdef __EMSCRIPTEN__
-#include "engine/platform/web/browser.h"
-#endif
 
 namespace engine {
 
@@ -117,9 +114,7 @@ std::uint32_t SdlWindowBackend::outputFormat() {
 
 void SdlWindowBackend::Present() {
     SDL_RenderPresent(renderer_);
-#ifdef __EMSCRIPTEN__
-    browser::FramePresented();
-#endif
+    FramePresented();
 }
 
 void SdlWindowBackend::Apply(const ApplicationSettings& settings) {
@@ -132,15 +127,11 @@ void SdlWindowBackend::Apply(const ApplicationSettings& settings) {
 double SdlWindowBackend::PaceFrame(int fps) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     auto since = [&](std::uint64_t from) { return static_cast<double>(SDL_GetPerformanceCounter() - from) / frequency; };
-#ifdef __EMSCRIPTEN__
-    (void)fps;  // each frame is the page's animation callback: the browser sets the pace
-#else
     // Sleeps to the frame's start: the system's timer wakes within a fraction of a millisecond,
-    // so there is nothing to spin for.
-    if (fps > 0)
+    // so there is nothing to spin for. In the browser each frame is the page's animation callback.
+    if (fps > 0 && !LoopSetsThePace())
         if (double wait = 1.0 / fps - since(lastFrame_); wait > 0)
             std::this_thread::sleep_for(std::chrono::duration<double>(wait));
-#endif
     double dt = since(lastFrame_);
     lastFrame_ = SDL_GetPerformanceCounter();
     return dt;

@@ -1,15 +1,10 @@
 #include "engine/platform/frame_loop.h"
 
-#ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
 #include "engine/platform/web/browser.h"
-#endif
 
 namespace engine {
-
-#ifdef __EMSCRIPTEN__
-
 namespace {
 
 struct FrameLoop {
@@ -42,22 +37,13 @@ int RunFrameLoop(std::function<bool()> frame, std::function<int()> finish) {
     return 0;
 }
 
-#else
-
-int RunFrameLoop(std::function<bool()> frame, std::function<int()> finish) {
-    while (frame()) {
-    }
-    return finish();
-}
-
-#endif
+bool LoopSetsThePace() { return true; }
+void FramePresented() { browser::FramePresented(); }
 
 }  // namespace engine
 
-#ifdef __EMSCRIPTEN__
 // Called by the page when another tab takes the game over: the program ends as after its last
 // frame (its progress saved) and exits. Does nothing when no loop runs.
 extern "C" EMSCRIPTEN_KEEPALIVE void dentist_stop() {
     if (engine::g_loop) engine::Finish();
 }
-#endif
