@@ -21,8 +21,8 @@ void InputController::Reflect(engine::TypeBuilder<InputController>& t) {
 }
 
 InputController* InputController::Instance() {
-    if (!engine::FindService<InputController>())
-        engine::GameObject::Create("InputController")->AddComponent<InputController>();
+    if (InputController* live = engine::FindService<InputController>()) return live;
+    engine::GameObject::Create("InputController")->AddComponent<InputController>();
     return engine::FindService<InputController>();
 }
 

@@ -367,7 +367,7 @@ void ToothOperation::OnProgress(float totalProgress) {
 
 void ToothOperation::ShowRewardEffect(engine::Vec3 position) {
     if (DentistGameManager* office = DentistGameManager::Instance()) office->ShowRewardEffect(position);
-    if (engine::Haptics* haptics = engine::FindService<engine::Haptics>()) haptics->Play(engine::HapticType::Success);
+    engine::PlayHaptic(engine::HapticType::Success);
 }
 
 void ToothOperation::PlayToolOperationClip() {

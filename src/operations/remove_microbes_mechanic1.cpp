@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/services.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/collider.h"
@@ -28,10 +27,6 @@ constexpr float kSwellScale = 1.3f;
 constexpr float kSwellTime = 0.5f;
 constexpr float kGraphicBelowMicrobe = 1;
 constexpr float kCaughtGrowth = 0.5f;
-
-void Haptic(engine::HapticType type) {
-    if (engine::Haptics* haptics = engine::FindService<engine::Haptics>()) haptics->Play(type);
-}
 
 // Hides the child of `tool` that holds `part` (the whole progress ring, not just its fill).
 void HideChildHolding(engine::Transform* tool, engine::Component* part) {
@@ -168,7 +163,7 @@ engine::Routine RemoveMicrobesMechanic1::Chase() {
     co_await engine::WaitSeconds(kFrightDelay);
 
     if (microbeFearSound) sound::SoundControl::PlayEffectOnce(microbeFearSound);
-    Haptic(engine::HapticType::Selection);
+    engine::PlayHaptic(engine::HapticType::Selection);
     if (targetMicrobe && targetMicrobePoint) {
         const float leg = 1 / persecutionSpeed;
         const engine::Vec3 p0 = targetMicrobe->position();
@@ -262,7 +257,7 @@ engine::Routine RemoveMicrobesMechanic1::MissWatch() {
 // ---- the tap phase -------------------------------------------------------------------------------
 
 void RemoveMicrobesMechanic1::RemoveMicrobe(RemoveMicrobesTarget* microbe) {
-    Haptic(engine::HapticType::MediumImpact);
+    engine::PlayHaptic(engine::HapticType::MediumImpact);
     std::erase_if(microbes, [microbe](const engine::Ref<RemoveMicrobesTarget>& m) { return m.Get() == microbe; });
     wasLastTouchOnMicrobe = true;
     if (microbe) microbe->Deactivate();

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/services.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/services/haptics.h"
@@ -223,7 +222,7 @@ engine::Routine ShowelMechanic::EmptyShovelHint(float targetScale) {
         const float s0 = graphicObject->transform()->localScale().x;
         engine::Ref<engine::Transform> shovelRef = shovel;
         engine::DOScale(shovel, targetScale, pulse).OnStart(stopTest).OnComplete([shovelRef, s0, stopTest, pulse] {
-            if (engine::Haptics* haptics = engine::FindService<engine::Haptics>()) haptics->Play(engine::HapticType::Failure);
+            engine::PlayHaptic(engine::HapticType::Failure);
             if (shovelRef) engine::DOScale(shovelRef.Get(), s0, pulse).OnStart(stopTest);
         });
     }

@@ -47,9 +47,9 @@ struct ValueType {
         void (*set)(void* value, double number) = nullptr;
     } number;
 
-    // Enums go through their number; scoped ones also have the names of their enumerators.
+    // Enums go through their number; scoped ones also have the names of their enumerators (the
+    // name functions are set only then).
     struct Enum {
-        bool named = false;
         std::string_view (*name)(long long number) = nullptr;  // empty when it has none
         std::optional<long long> (*fromName)(std::string_view name) = nullptr;
         std::string (*choices)() = nullptr;  // "\"A\", \"B\" (or their numbers)" for error lines
@@ -179,7 +179,6 @@ struct ValueTraits<T, std::enable_if_t<std::is_enum_v<T>>> {
     static ValueType Describe() {
         ValueType t(ValueKind::Enum);
         if constexpr (ScopedEnum<T>) {
-            t.enumeration.named = true;
             t.enumeration.name = [](long long n) { return EnumName(static_cast<T>(n)); };
             t.enumeration.fromName = [](std::string_view name) -> std::optional<long long> {
                 if (auto value = EnumFromName<T>(name)) return static_cast<long long>(*value);

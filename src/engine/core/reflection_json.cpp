@@ -64,7 +64,7 @@ void ReadNumber(const ValueType::Number& type, void* value, const Json& j, ReadC
 }
 
 void ReadEnum(const ValueType::Enum& type, void* value, const Json& j, ReadContext& ctx) {
-    if (type.named && j.is_string()) {
+    if (type.fromName && j.is_string()) {
         if (auto named = type.fromName(j.get_ref<const std::string&>())) type.set(value, *named);
         else ctx.Error(fmt::format("unknown value {}: expected one of {}", j.dump(), type.choices()));
         return;
@@ -171,7 +171,7 @@ Json WriteValue(const ValueType& type, const void* value, WriteContext& ctx) {
     case ValueKind::Number: return std::visit([](auto n) { return Json(n); }, type.number.get(value));
     case ValueKind::Enum: {
         const long long n = type.enumeration.get(value);
-        if (type.enumeration.named)
+        if (type.enumeration.name)
             if (std::string_view name = type.enumeration.name(n); !name.empty()) return std::string(name);
         return n;
     }
@@ -209,14 +209,25 @@ Json WriteValue(const ValueType& type, const void* value, WriteContext& ctx) {
     return nullptr;
 }
 
+// The callbacks capture one pointer, so the std::function they pass through stores them inline
+// (no allocation per field on every load and copy).
 void ReadField(const FieldInfo& field, void* object, const Json& data, ReadContext& ctx) {
-    field.modify(object, [&](void* value) { ReadValue(*field.type, value, data, ctx); });
+    struct Read {
+        const ValueType& type;
+        const Json& data;
+        ReadContext& ctx;
+    } read{*field.type, data, ctx};
+    field.modify(object, [r = &read](void* value) { ReadValue(r->type, value, r->data, r->ctx); });
 }
 
 Json WriteField(const FieldInfo& field, const void* object, WriteContext& ctx) {
-    Json out;
-    field.view(object, [&](const void* value) { out = WriteValue(*field.type, value, ctx); });
-    return out;
+    struct Write {
+        const ValueType& type;
+        WriteContext& ctx;
+        Json out;
+    } write{*field.type, ctx, {}};
+    field.view(object, [w = &write](const void* value) { w->out = WriteValue(w->type, value, w->ctx); });
+    return std::move(write.out);
 }
 
 void ReadFields(const TypeInfo& type, void* object, const Json& data, ReadContext& ctx) {

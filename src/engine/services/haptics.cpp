@@ -1,5 +1,7 @@
 #include "engine/services/haptics.h"
 
+#include "engine/core/services.h"
+
 namespace engine {
 namespace {
 
@@ -22,6 +24,10 @@ Haptics::~Haptics() = default;
 void Haptics::Play(HapticType type) {
     played_.push_back(type);
     if (device_) device_->Rumble(PatternFor(type));
+}
+
+void PlayHaptic(HapticType type) {
+    if (Haptics* haptics = FindService<Haptics>()) haptics->Play(type);
 }
 
 }  // namespace engine

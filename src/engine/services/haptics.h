@@ -46,4 +46,7 @@ private:
     std::unique_ptr<HapticDevice> device_;
 };
 
+// Plays on the current engine's haptics, if it has any.
+void PlayHaptic(HapticType type);
+
 }  // namespace engine

@@ -51,9 +51,9 @@ int OpenSocket(Ping::SocketKind& kind) {
 const char* DefaultPingAddress() { return DENTIST_PING_ADDRESS; }
 
 IPingFacility& PingFacility() {
-    static SocketPingFacility sockets;
+    static const std::unique_ptr<IPingFacility> platform = MakePingFacility();
     IPingFacility* provided = FindService<IPingFacility>();
-    return provided ? *provided : sockets;
+    return provided ? *provided : *platform;
 }
 
 std::unique_ptr<IPingRequest> SocketPingFacility::Send(const std::string& address) {

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/platform/frame_loop.h"
+#include "engine/platform/sdl/performance_clock.h"
 #include "engine/platform/sdl/sdl_pointer_device.h"
 #include "engine/services/screen.h"
 
@@ -46,7 +47,7 @@ SdlWindowBackend::SdlWindowBackend(const std::string& title, int width, int heig
     if (!renderer_) error = std::string("cannot draw into the window (") + SDL_GetError() + ")";
     SDL_RendererInfo info;
     if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) rendererName_ = info.name;
-    lastFrame_ = SDL_GetPerformanceCounter();
+    lastFrame_ = PerformanceTicks();
 }
 
 SdlWindowBackend::~SdlWindowBackend() {
@@ -125,15 +126,15 @@ void SdlWindowBackend::Apply(const ApplicationSettings& settings) {
 }
 
 double SdlWindowBackend::PaceFrame(int fps) {
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    auto since = [&](std::uint64_t from) { return static_cast<double>(SDL_GetPerformanceCounter() - from) / frequency; };
+    const double frequency = static_cast<double>(PerformanceTicksPerSecond());
+    auto since = [&](std::uint64_t from) { return static_cast<double>(PerformanceTicks() - from) / frequency; };
     // Sleeps to the frame's start: the system's timer wakes within a fraction of a millisecond,
     // so there is nothing to spin for. In the browser each frame is the page's animation callback.
     if (fps > 0 && !LoopSetsThePace())
         if (double wait = 1.0 / fps - since(lastFrame_); wait > 0)
             std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     double dt = since(lastFrame_);
-    lastFrame_ = SDL_GetPerformanceCounter();
+    lastFrame_ = PerformanceTicks();
     return dt;
 }
 
