@@ -9,8 +9,7 @@ DENTIST_REGISTER_COMPONENT(AnalyticsManager)
 AnalyticsManager* AnalyticsManager::Instance() { return engine::FindService<AnalyticsManager>(); }
 
 void AnalyticsManager::OnCreate() {
-    if (!Instance()) service_.Provide(*this);
-    else engine::Destroy(gameObject());
+    if (!service_.ProvideIfAbsent(*this)) engine::Destroy(gameObject());
     m_isAdaptersInitialized = true;
 }
 

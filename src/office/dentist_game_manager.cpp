@@ -25,7 +25,7 @@ void DentistGameManager::Reflect(engine::TypeBuilder<DentistGameManager>& t) {
 DentistGameManager* DentistGameManager::Instance() { return engine::FindService<DentistGameManager>(); }
 
 void DentistGameManager::OnCreate() {
-    if (!Instance()) service_.Provide(*this);
+    service_.ProvideIfAbsent(*this);
     BuildLevel();
 }
 

@@ -27,7 +27,7 @@ InputController* InputController::Instance() {
 }
 
 void InputController::OnCreate() {
-    if (!engine::FindService<InputController>()) service_.Provide(*this);
+    service_.ProvideIfAbsent(*this);
     _activeCamera = engine::Camera::main();
     engine::DontDestroyOnLoad(gameObject());
 }

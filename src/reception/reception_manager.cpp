@@ -63,7 +63,7 @@ void ReceptionManager::Reflect(engine::TypeBuilder<ReceptionManager>& t) {
 ReceptionManager* ReceptionManager::Instance() { return engine::FindService<ReceptionManager>(); }
 
 void ReceptionManager::OnCreate() {
-    if (!Instance()) service_.Provide(*this);
+    service_.ProvideIfAbsent(*this);
 }
 
 void ReceptionManager::OnDispose() { service_.Withdraw(); }

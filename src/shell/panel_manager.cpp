@@ -35,7 +35,7 @@ void PanelManager::Reflect(engine::TypeBuilder<PanelManager>& t) {
 }
 
 void PanelManager::OnCreate() {
-    if (!Instance()) service_.Provide(*this);
+    service_.ProvideIfAbsent(*this);
 }
 
 // The panels come from scene data: a missing one is an error line and the game goes on.

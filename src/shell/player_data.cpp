@@ -24,8 +24,7 @@ PlayerData* PlayerData::Instance() {
 }
 
 void PlayerData::OnCreate() {
-    if (engine::FindService<PlayerData>()) return;
-    service_.Provide(*this);
+    if (!service_.ProvideIfAbsent(*this)) return;
     Setup();
     SaveAll();
 }

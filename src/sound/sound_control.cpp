@@ -64,8 +64,7 @@ void SoundControl::Reflect(engine::TypeBuilder<SoundControl>& t) {
 }
 
 void SoundControl::OnCreate() {
-    if (!Instance()) service_.Provide(*this);
-    else engine::Destroy(gameObject());
+    if (!service_.ProvideIfAbsent(*this)) engine::Destroy(gameObject());
     SyncSoundWithSettings();
     // The effects and voice sources sit on children, which are not active yet while this object
     // is created.

@@ -57,6 +57,13 @@ public:
         service_ = &service;
         if (table_) table_->Provide(service);
     }
+    // The usual provider's rule: the first live instance of a type is the service. False (and
+    // nothing provided) when another already is.
+    bool ProvideIfAbsent(T& service) {
+        if (FindService<T>()) return false;
+        Provide(service);
+        return true;
+    }
     void Withdraw() {
         if (table_) table_->Withdraw(*service_);
         table_ = nullptr;
